@@ -1,0 +1,47 @@
+#include "mainwindow/AppSetup.h"
+
+#include <QApplication>
+#include <QFont>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace zelmora {
+
+namespace {
+bool isSet(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+} // namespace
+
+bool displayAvailable()
+{
+    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
+int reportNoDisplay()
+{
+    std::fputs("Zelmora needs a graphical display and none was found (DISPLAY is not set); "
+               "to try it without a screen, run it under Xvfb: xvfb-run -a build/zelmora\n",
+               stderr);
+    return 2;
+}
+
+void setUpApplication(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("Zelmora"));
+    QApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Zelmora"));
+
+    // The design's fonts are Windows fonts; Liberation Sans and Mono share their metrics.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont base(QStringLiteral("MS Sans Serif"));
+    base.setPointSizeF(8.25);
+    app.setFont(base);
+}
+
+} // namespace zelmora

@@ -1,0 +1,16 @@
+#pragma once
+
+class QApplication;
+
+namespace zelmora {
+
+// True when Qt can open a window: a platform was chosen explicitly, or an X11/Wayland display exists.
+bool displayAvailable();
+
+// Says in one sentence why nothing opens and how to try under Xvfb; returns the exit code.
+int reportNoDisplay();
+
+// Name, version, fonts and style shared by the program, its tests and benchmarks.
+void setUpApplication(QApplication &app);
+
+} // namespace zelmora
