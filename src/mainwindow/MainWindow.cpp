@@ -2,6 +2,9 @@
 
 #include "mainwindow/Twips.h"
 
+#include <QCloseEvent>
+
+// Placeholder until the window is built: the real start-up lands with the main window work.
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
 {
@@ -9,3 +12,7 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(QStringLiteral(" Zelmora"));
     setFixedSize(zelmora::twipsSize(10935, 8055));
 }
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::closeEvent(QCloseEvent *event) { QWidget::closeEvent(event); }

@@ -1,12 +1,104 @@
 #pragma once
 
+#include "elementdata/ElementData.h"
+
+#include <QPoint>
 #include <QWidget>
 
-// The periodic table window; constructing it runs the whole start-up while hidden.
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QAbstractButton;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QTimer;
+
+namespace zelmora {
+class ElementCell;
+class LegendFrame;
+class PropertyPanels;
+class TableCanvas;
+class ValueBox;
+} // namespace zelmora
+
+// The periodic table window (frm1). Constructing it runs the whole start-up while hidden;
+// show() shows it. Handlers keep the names of the controls and events they serve.
+// Sources by concern: MainWindow.cpp (state, start-up, closing), MainWindowLayout.cpp
+// (building the controls), MainWindowSelection.cpp (the one selection path),
+// MainWindowKeyboard.cpp (arrow keys, step buttons), MainWindowSchemes.cpp (colour schemes
+// and legends).
 class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    static constexpr int kCellCount = ElementData::kElementCount;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Start-up and closing (MainWindow.cpp).
+    void Form_Load();
+    void NumberCells();
+    void cmdFechar_Click();
+    void focusTable();
+
+    // Building the controls (MainWindowLayout.cpp).
+    void buildInterface();
+
+    // The one selection path (MainWindowSelection.cpp).
+    void cmbN_Click();
+    void lbl_MouseDown(int index);
+    void lbl_Click(int index);
+
+    // Keyboard navigation and stepping (MainWindowKeyboard.cpp).
+    void pctTabela_KeyDown(int key);
+    void cmdP_Click();
+    void cmdA_Click();
+
+    // Colour schemes and legends (MainWindowSchemes.cpp).
+    void buildSchemeStrip();      // cmdA2, cmbTab, cmdP2 inside pctTab1
+    void buildLegend();           // frmLegenda on pctTabela
+    void addSchemeNames();        // start-up step 3
+    void selectSummaryScheme();   // start-up step 4
+    void cmbTab_Click();
+    void cmdA2_Click();
+    void cmdP2_Click();
+    void lblLegenda_Click(int index);
+
+    // Form-level state shared by the handlers.
+    std::array<QString, kCellCount> elementSymbols;
+    std::array<ElementData::ColorValue, kCellCount> initialColors{};
+    QPoint tableOrigin;                 // design position of picTela
+    std::int16_t selectedNumber = 0;
+    std::int16_t selectedIndex = 0;
+    std::int16_t currentScheme = 0;
+    std::optional<ElementData::ElementRecord> currentRecord;
+
+    // Controls the handlers use (every control also carries its design name as objectName).
+    QWidget *picTela = nullptr;
+    zelmora::TableCanvas *pctTabela = nullptr;
+    std::array<zelmora::ElementCell *, kCellCount> lbl{};
+    QFrame *shpSelecao = nullptr;
+    QLabel *lblSimb = nullptr;
+    QLabel *lblZ = nullptr;
+    QLabel *lblA = nullptr;
+    zelmora::ValueBox *txtValor0 = nullptr; // the CAS box on the table canvas
+    QWidget *Picture4 = nullptr;
+    QComboBox *cmbN = nullptr;
+    QAbstractButton *cmdA = nullptr;
+    QAbstractButton *cmdP = nullptr;
+    QWidget *pctTab1 = nullptr;
+    QComboBox *cmbTab = nullptr;
+    QAbstractButton *cmdA2 = nullptr;
+    QAbstractButton *cmdP2 = nullptr;
+    zelmora::LegendFrame *frmLegenda = nullptr;
+    zelmora::PropertyPanels *panels = nullptr;
+    QTimer *tmp = nullptr;
 };

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QRadioButton;
+class QWidget;
+
+namespace zelmora {
+
+class ValueBox;
+
+// The four property panels of the lower area (general, physical, electronic, references),
+// their option buttons, the value boxes txtValor(1..22) with their caption labels, the two note
+// boxes and the reference box. One panel is visible at a time.
+class PropertyPanels : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Builds every control as a child of `area` (Picture4). After a panel switch the keyboard
+    // focus goes to `focusTarget` (the table canvas).
+    PropertyPanels(QWidget *area, QWidget *focusTarget);
+
+    static constexpr int kFirstBox = 1;
+    static constexpr int kLastBox = 22;
+
+    // Box n (1..22); nullptr outside that range.
+    ValueBox *valueBox(int n) const;
+
+    // Writes box n (the conversion has run when this returns) and reads back what it shows;
+    // out-of-range numbers are ignored / give an empty text.
+    void setValue(int n, const QString &text);
+    QString value(int n) const;
+
+    // Selects optPropriedades(index) as a click does; the panel switch has run on return.
+    void selectPanel(int index);
+    int currentPanel() const;
+
+    // Start-up: the reference text into txtRefBibliografica.
+    void fillReferences();
+
+    // Start-up: the mass tool tip on txtValor(2) and its caption lblNome(2).
+    void setMassToolTip(const QString &toolTip);
+
+Q_SIGNALS:
+    void panelShown(int index);
+
+private:
+    void optPropriedades_Click(int index);
+
+    QWidget *m_focusTarget;
+    std::array<QGroupBox *, 4> m_frames{};
+    std::array<QRadioButton *, 4> m_options{};
+    std::array<ValueBox *, kLastBox + 1> m_boxes{};
+    std::array<QLabel *, kLastBox + 1> m_captions{};
+    QPlainTextEdit *m_txtInfoF = nullptr;
+    QPlainTextEdit *m_txtInfoQ = nullptr;
+    QPlainTextEdit *m_txtRefBibliografica = nullptr;
+};
+
+} // namespace zelmora
