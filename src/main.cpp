@@ -1,4 +1,5 @@
 #include "mainwindow/AppSetup.h"
+#include "mainwindow/FontConfigWarmUp.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char *argv[])
     if (!zelmora::displayAvailable())
         return zelmora::reportNoDisplay();
 
+    const zelmora::FontConfigWarmUp fontConfig; // overlaps the window-system connection
     QApplication app(argc, argv);
     zelmora::setUpApplication(app);
 

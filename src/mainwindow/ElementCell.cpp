@@ -11,24 +11,56 @@ ElementCell::ElementCell(int cellIndex, QWidget *parent)
     setObjectName(QStringLiteral("lbl_%1").arg(cellIndex));
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
-    setFrameShape(QFrame::NoFrame);
-    setLineWidth(1);
+    setFrameStyle(QFrame::NoFrame | QFrame::Plain); // a plain border takes the text colour
+    m_backColor = palette().color(QPalette::Window);
 }
 
 void ElementCell::setBackColor(const QColor &color)
 {
-    QPalette pal = palette();
-    if (pal.color(QPalette::Window) == color)
+    if (color == m_backColor)
         return;
-    pal.setColor(QPalette::Window, color);
+    m_backColor = color;
+    if (!m_holdBackColor)
+        applyBackColor();
+}
+
+void ElementCell::holdBackColor(bool hold)
+{
+    m_holdBackColor = hold;
+    if (!hold)
+        applyBackColor();
+}
+
+void ElementCell::applyBackColor()
+{
+    if (palette().color(QPalette::Window) == m_backColor)
+        return;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, m_backColor);
     setPalette(pal);
 }
 
-QColor ElementCell::backColor() const { return palette().color(QPalette::Window); }
+void ElementCell::setTextColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color);
+    setPalette(pal);
+}
+
+void ElementCell::setColors(const QColor &back, const QColor &text)
+{
+    m_backColor = back;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::WindowText, text);
+    setPalette(pal);
+}
 
 void ElementCell::setHighlighted(bool highlighted)
 {
-    setFrameShape(highlighted ? QFrame::Box : QFrame::NoFrame);
+    const QFrame::Shape shape = highlighted ? QFrame::Box : QFrame::NoFrame;
+    if (frameShape() != shape)
+        setFrameShape(shape);
     QFont f = font();
     if (f.bold() != highlighted) {
         f.setBold(highlighted);
@@ -40,10 +72,12 @@ bool ElementCell::isHighlighted() const { return frameShape() != QFrame::NoFrame
 
 void ElementCell::setFontSize(int pointSize)
 {
+    // The design's "MS Sans Serif" 8 is 8.25 points, as the rest of the window's type.
+    const qreal size = pointSize == 8 ? 8.25 : qreal(pointSize);
     QFont f = font();
-    if (f.pointSize() == pointSize)
+    if (qFuzzyCompare(f.pointSizeF(), size))
         return;
-    f.setPointSize(pointSize);
+    f.setPointSizeF(size);
     setFont(f);
 }
 

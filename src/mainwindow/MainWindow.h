@@ -10,14 +10,18 @@
 #include <optional>
 
 class QAbstractButton;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QRadioButton;
 class QTimer;
 
 namespace zelmora {
 class ElementCell;
 class LegendFrame;
+class PictureWidget;
 class PropertyPanels;
 class TableCanvas;
 class ValueBox;
@@ -25,8 +29,9 @@ class ValueBox;
 
 // The periodic table window (frm1). Constructing it runs the whole start-up while hidden;
 // show() shows it. Handlers keep the names of the controls and events they serve.
-// Sources by concern: MainWindow.cpp (state, start-up, closing), MainWindowLayout.cpp
-// (building the controls), MainWindowSelection.cpp (the one selection path),
+// Sources by concern: MainWindow.cpp (state, start-up, closing), MainWindowLayout.cpp and
+// MainWindowTable.cpp (building the controls; the grid's data is in TableGrid.cpp),
+// MainWindowSelection.cpp (the one selection path),
 // MainWindowKeyboard.cpp (arrow keys, step buttons), MainWindowSchemes.cpp (colour schemes
 // and legends).
 class MainWindow : public QWidget
@@ -41,6 +46,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // Start-up and closing (MainWindow.cpp).
@@ -49,8 +55,18 @@ private:
     void cmdFechar_Click();
     void focusTable();
 
-    // Building the controls (MainWindowLayout.cpp).
+    // Building the controls (MainWindowLayout.cpp, MainWindowTable.cpp).
     void buildInterface();
+    void buildTableCanvas();
+    void buildCells();
+    void buildTableLabels();
+    void buildSelectedDisplay();
+    void buildStateLegend();
+    void buildGroupOptions();
+    void buildLowerArea();
+    void buildSearchBox();
+    void buildButtonBar();
+    void connectSelection();
 
     // The one selection path (MainWindowSelection.cpp).
     void cmbN_Click();
@@ -75,7 +91,7 @@ private:
     // Form-level state shared by the handlers.
     std::array<QString, kCellCount> elementSymbols;
     std::array<ElementData::ColorValue, kCellCount> initialColors{};
-    QPoint tableOrigin;                 // design position of picTela
+    QPoint tableOrigin;                 // design position of picTela, in twips
     std::int16_t selectedNumber = 0;
     std::int16_t selectedIndex = 0;
     std::int16_t currentScheme = 0;
@@ -101,4 +117,26 @@ private:
     zelmora::LegendFrame *frmLegenda = nullptr;
     zelmora::PropertyPanels *panels = nullptr;
     QTimer *tmp = nullptr;
+
+    // The rest of the window's controls, for the display options, the search and the buttons.
+    zelmora::PictureWidget *imgFundo = nullptr;
+    zelmora::PictureWidget *pctTopo = nullptr;
+    std::array<QLabel *, 9> lblPeriodo{};
+    std::array<QLabel *, 38> lblfamilia{};
+    QWidget *Picture3 = nullptr;
+    std::array<QRadioButton *, 2> optCol{};
+    QWidget *Picture6 = nullptr;
+    QLineEdit *txtBusca = nullptr;
+    QAbstractButton *cmdBusca = nullptr;
+    QWidget *Picture5 = nullptr;
+    zelmora::PictureWidget *imgVelkarn = nullptr;
+    QWidget *Picture2 = nullptr;
+    QAbstractButton *cmdAni = nullptr;
+    QAbstractButton *cmdRel = nullptr;
+    QAbstractButton *cmdSobre = nullptr;
+    QAbstractButton *cmdFechar = nullptr;
+    QCheckBox *chkOnTop = nullptr;
+    QAbstractButton *cmdNox = nullptr;
+    QAbstractButton *cmdInfo = nullptr;
+    QAbstractButton *cmdSimb1 = nullptr;
 };

@@ -1,23 +1,320 @@
-// STUB: replaced by the property-panel work.
 #include "mainwindow/PropertyPanels.h"
 
+#include "mainwindow/ColorValues.h"
+#include "mainwindow/PanelTexts.h"
+#include "mainwindow/ReadOnlyTextBox.h"
+#include "mainwindow/Twips.h"
 #include "mainwindow/ValueBox.h"
 
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <span>
+
 namespace zelmora {
+
+namespace {
+
+enum Panel { General = 0, Physical = 1, Electronic = 2, References = 3 };
+
+struct PanelOption
+{
+    const char *caption;
+    const char *toolTip; // nullptr: none
+    const char *frameName;
+    const char *frameCaption;
+};
+
+const std::array<PanelOption, PropertyPanels::kPanelCount> kPanelOptions = {{
+    {"&Gerais", "Mostra os dados gerais", "frmDadosG", "Propriedades Gerais"},
+    {"&Físicas", "Mostra os dados físicos", "frmDadosF", "Propriedades Físicas"},
+    {"&Eletrônicas", nullptr, "frmDadosQ", "Propriedades Eletrônicas"},
+    {"Ref. &Bibliográficas", "Mostra as Referências Bibliográficas", "frmDadosB",
+     "Referências Bibliográficas"},
+}};
+
+// Where each value box sits: panel, row and column from the top left, or the whole width of the
+// panel's box columns.
+constexpr int kWhole = -1;
+
+struct BoxPlace
+{
+    int box;
+    Panel panel;
+    int row;
+    int column;
+    const char *caption;
+};
+
+const BoxPlace kBoxPlaces[] = {
+    {1, General, 0, 0, "Número Atômico"},
+    {21, General, 0, 1, "Origem"},
+    {22, General, 0, 2, "Nome em Espanhol"},
+    {18, General, 0, 3, "Nome em Inglês"},
+    {17, General, 1, kWhole, "Descoberto por / Descoberto em"},
+    {16, General, 2, kWhole, "Origem do Nome"},
+    {2, Physical, 0, 0, "Massa Atômica (!)"},
+    {12, Physical, 0, 1, "Volume Atômico"},
+    {8, Physical, 0, 2, "Densidade (!)"},
+    {6, Physical, 1, 0, "Fusão"},
+    {7, Physical, 1, 1, "Ebulição"},
+    {20, Physical, 1, 2, "Estado às CNTP (!)"},
+    {19, Physical, 2, kWhole, "Rede Cristalográfica"},
+    {11, Electronic, 0, 0, "Raio Atômico"},
+    {13, Electronic, 0, 1, "Eletronegatividade"},
+    {14, Electronic, 0, 2, "1ª E. de Ionização"},
+    {9, Electronic, 1, 0, "Raio Covalente"},
+    {10, Electronic, 1, 1, "Raio Iônico"},
+    {3, Electronic, 1, 2, "Camadas"},
+    {15, Electronic, 2, 0, "Condutividade Elét."},
+    {4, Electronic, 2, 1, "Configuração Eletrônica"},
+    {5, Electronic, 2, 2, "Orbital"},
+};
+
+// The units, on the caption and on the box (box 2's tip comes at start-up).
+struct UnitTips
+{
+    int box;
+    const char *captionTip;
+    const char *boxTip;
+};
+
+const UnitTips kUnitTips[] = {
+    {6, "grau(s) Celsius", "grau(s) Celsius"},
+    {7, "grau(s) Celsius", "grau(s) Celsius"},
+    {8, "grama(s) / centímetro(s) cúbico(s)", "grama(s) / centímetro(s) cúbico(s)"},
+    {12, "centímetro(s) cúbico(s) / mol", "centímetro(s) cúbico(s) / mol"},
+    {20, "Condições normais de temperatura e pressão = 0 °C e 1atm",
+     "Condições normais de temperatura e pressão = 0 °C e 1atm"},
+    {3, "K , L , M , N , O , P , Q", "K , L , M , N , O , P , Q"},
+    {9, "1 Angström (Å) = 1E-10 m = 10^(-10) m", "1 Angström (Å) = 1E-10 m = 10^(-10) m"},
+    {11, "1 Angström (Å) = 1E-10 m = 10^(-10) m", "1 Angström (Å) = 1E-10 m = 10^(-10) m"},
+    {10, "Angström (Å) ou 1E-10 m", "1 Angström (Å) = 1E-10 m = 10^(-10) m"},
+    {13, "Escala de Linus Pauling", "Escala de Linus Pauling "},
+    {14, "Volts", "Volts"},
+    {15, "Condutividade Elétrica", "E+6 / ohm(s) / metro(s)"},
+};
+
+constexpr ElementData::ColorValue kBoxBack = 0x00271F0E;
+constexpr ElementData::ColorValue kBoxText = 0x002FFFAD;
+constexpr ElementData::ColorValue kCaptionBack = 0x00C5C6BB;
+constexpr ElementData::ColorValue kCaptionText = 0x00000000;
+constexpr ElementData::ColorValue kNoteText = 0x00FFFF80;
+
+// Geometry in twips. The frames lie on top of each other in the lower area; boxes and notes
+// are placed inside a frame.
+constexpr int kFrameLeft = 60, kFrameTop = 1200, kFrameWidth = 9285, kFrameHeight = 2295;
+constexpr int kInnerLeft = 120, kInnerWidth = kFrameWidth - 2 * kInnerLeft;
+constexpr int kRowTops[] = {270, 960, 1650};
+constexpr int kCaptionHeight = 210, kBoxHeight = 315;
+constexpr int kContentBottom = kRowTops[2] + kCaptionHeight + kBoxHeight;
+// Box columns (left, width). General panel: four columns over the whole width. Physical and
+// electronic: three columns on the left, each just wide enough for its longest value (the
+// middle one holds the electron configuration), then the note box, wide enough for the note's
+// divider line.
+struct Column
+{
+    int left;
+    int width;
+};
+constexpr Column kWideColumns[] = {{120, 2190}, {2405, 2190}, {4690, 2190}, {6975, 2190}};
+constexpr Column kNarrowColumns[] = {{120, 1740}, {1935, 1965}, {3975, 1590}};
+constexpr int kNoteLeft = 5655;
+// The options stand in the column right of the frames, the upper half of it; the logo takes
+// the lower half.
+constexpr int kOptionLeft = 9390, kOptionWidth = 1515, kOptionTop = 1260, kOptionPitch = 255,
+              kOptionHeight = 240;
+constexpr qreal kOptionPointSize = 7.0;
+
+QString text(const char *utf8) { return QString::fromUtf8(utf8); }
+
+QRect boxAreaRect(const BoxPlace &place, int top, int height)
+{
+    const std::span<const Column> columns = place.panel == General ? std::span<const Column>(kWideColumns)
+                                                                    : std::span<const Column>(kNarrowColumns);
+    if (place.column == kWhole)
+        return twipsRect(columns.front().left, top, columns.back().left + columns.back().width - columns.front().left,
+                         height);
+    const Column &column = columns[std::size_t(place.column)];
+    return twipsRect(column.left, top, column.width, height);
+}
+
+// Dark text on the light caption back, whatever the window around it uses.
+void setCaptionColors(QLabel *caption)
+{
+    QPalette pal = caption->palette();
+    pal.setColor(QPalette::Window, toQColor(kCaptionBack));
+    pal.setColor(QPalette::WindowText, toQColor(kCaptionText));
+    caption->setPalette(pal);
+    caption->setAutoFillBackground(true);
+}
+
+} // namespace
 
 PropertyPanels::PropertyPanels(QWidget *area, QWidget *focusTarget)
     : QObject(area)
     , m_focusTarget(focusTarget)
 {
+    buildFrames(area);
+    buildOptions(area);
+    buildValueBoxes();
+    buildTextBoxes();
+
+    // Design state: the general panel shown (its option is selected in buildOptions).
+    for (int i = 0; i < kPanelCount; ++i)
+        m_frames[std::size_t(i)]->setVisible(i == General);
 }
 
-ValueBox *PropertyPanels::valueBox(int n) const { return n >= kFirstBox && n <= kLastBox ? m_boxes[std::size_t(n)] : nullptr; }
-void PropertyPanels::setValue(int, const QString &) {}
-QString PropertyPanels::value(int) const { return {}; }
-void PropertyPanels::selectPanel(int) {}
-int PropertyPanels::currentPanel() const { return 0; }
-void PropertyPanels::fillReferences() {}
-void PropertyPanels::setMassToolTip(const QString &) {}
-void PropertyPanels::optPropriedades_Click(int) {}
+void PropertyPanels::buildFrames(QWidget *area)
+{
+    for (std::size_t i = 0; i < m_frames.size(); ++i) {
+        auto *frame = new QGroupBox(text(kPanelOptions[i].frameCaption), area);
+        frame->setObjectName(text(kPanelOptions[i].frameName));
+        frame->setGeometry(twipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
+        m_frames[i] = frame;
+    }
+}
+
+// "Ref. Bibliográficas" is the longest caption; at 7 points all four fit the column.
+void PropertyPanels::buildOptions(QWidget *area)
+{
+    m_optionGroup = new QButtonGroup(this);
+    m_optionGroup->setExclusive(true);
+    for (std::size_t i = 0; i < m_options.size(); ++i) {
+        auto *option = new QRadioButton(text(kPanelOptions[i].caption), area);
+        option->setObjectName(QStringLiteral("optPropriedades_%1").arg(i));
+        if (kPanelOptions[i].toolTip)
+            option->setToolTip(text(kPanelOptions[i].toolTip));
+        QFont font = option->font();
+        font.setPointSizeF(kOptionPointSize);
+        option->setFont(font);
+        option->setGeometry(twipsRect(kOptionLeft, kOptionTop + int(i) * kOptionPitch, kOptionWidth,
+                                      kOptionHeight));
+        m_optionGroup->addButton(option, int(i));
+        m_options[i] = option;
+    }
+    m_options[General]->setChecked(true); // before the handler is connected: nothing to switch yet
+
+    // Selecting another option switches the panel; clicking the one already selected changes
+    // nothing but still hands the arrow keys back to the table.
+    connect(m_optionGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            optPropriedades_Click(id);
+    });
+    connect(m_optionGroup, &QButtonGroup::idClicked, this, &PropertyPanels::focusTable);
+}
+
+void PropertyPanels::buildValueBoxes()
+{
+    for (const BoxPlace &place : kBoxPlaces) {
+        QGroupBox *frame = m_frames[std::size_t(place.panel)];
+        const int top = kRowTops[place.row];
+
+        auto *caption = new QLabel(text(place.caption), frame);
+        caption->setObjectName(QStringLiteral("lblNome_%1").arg(place.box));
+        caption->setIndent(2);
+        setCaptionColors(caption);
+        caption->setGeometry(boxAreaRect(place, top, kCaptionHeight));
+
+        auto *box = new ValueBox(place.box, frame);
+        box->setColors(toQColor(kBoxBack), toQColor(kBoxText));
+        box->setGeometry(boxAreaRect(place, top + kCaptionHeight, kBoxHeight));
+
+        m_captions[std::size_t(place.box)] = caption;
+        m_boxes[std::size_t(place.box)] = box;
+    }
+    for (const UnitTips &tips : kUnitTips) {
+        m_captions[std::size_t(tips.box)]->setToolTip(text(tips.captionTip));
+        m_boxes[std::size_t(tips.box)]->setToolTip(text(tips.boxTip));
+    }
+}
+
+void PropertyPanels::buildTextBoxes()
+{
+    const QColor back = toQColor(kBoxBack);
+    const QColor fore = toQColor(kNoteText);
+    const QString noteTip = QStringLiteral("Informações sobre os dados");
+    const QRect noteRect = twipsRect(kNoteLeft, kRowTops[0], kInnerLeft + kInnerWidth - kNoteLeft,
+                                     kContentBottom - kRowTops[0]);
+
+    auto *infoF = new ReadOnlyTextBox(QStringLiteral("txtInfoF"), m_frames[Physical]);
+    infoF->setPlainText(physicalNoteText());
+    auto *infoQ = new ReadOnlyTextBox(QStringLiteral("txtInfoQ"), m_frames[Electronic]);
+    infoQ->setPlainText(electronicNoteText());
+    for (ReadOnlyTextBox *note : {infoF, infoQ}) {
+        note->setColors(back, fore);
+        note->setToolTip(noteTip);
+        note->setGeometry(noteRect);
+    }
+
+    auto *references = new ReadOnlyTextBox(QStringLiteral("txtRefBibliografica"), m_frames[References]);
+    references->setColors(back, fore);
+    references->setGeometry(twipsRect(kInnerLeft, kRowTops[0], kInnerWidth, kContentBottom - kRowTops[0]));
+
+    m_txtInfoF = infoF;
+    m_txtInfoQ = infoQ;
+    m_txtRefBibliografica = references;
+}
+
+ValueBox *PropertyPanels::valueBox(int n) const
+{
+    return n >= kFirstBox && n <= kLastBox ? m_boxes[std::size_t(n)] : nullptr;
+}
+
+void PropertyPanels::setValue(int n, const QString &text)
+{
+    if (ValueBox *box = valueBox(n))
+        box->setText(text);
+}
+
+QString PropertyPanels::value(int n) const
+{
+    const ValueBox *box = valueBox(n);
+    return box ? box->text() : QString();
+}
+
+void PropertyPanels::selectPanel(int index)
+{
+    if (index < 0 || index >= kPanelCount)
+        return;
+    QRadioButton *option = m_options[std::size_t(index)];
+    if (option->isChecked())
+        optPropriedades_Click(index); // no toggle comes, yet the switch must run
+    else
+        option->setChecked(true);     // the toggle runs the switch
+}
+
+int PropertyPanels::currentPanel() const
+{
+    const int checked = m_optionGroup->checkedId();
+    return checked >= 0 ? checked : General;
+}
+
+void PropertyPanels::fillReferences() { m_txtRefBibliografica->setPlainText(referenceText()); }
+
+void PropertyPanels::setMassToolTip(const QString &toolTip)
+{
+    m_captions[2]->setToolTip(toolTip);
+    m_boxes[2]->setToolTip(toolTip);
+}
+
+void PropertyPanels::optPropriedades_Click(int index)
+{
+    if (index < 0 || index >= kPanelCount)
+        return;
+    for (QGroupBox *frame : m_frames)
+        frame->hide();
+    m_frames[std::size_t(index)]->show();
+    focusTable();
+    Q_EMIT panelShown(index);
+}
+
+void PropertyPanels::focusTable()
+{
+    if (m_focusTarget)
+        m_focusTarget->setFocus(Qt::OtherFocusReason);
+}
 
 } // namespace zelmora

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 
+class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -28,6 +30,7 @@ public:
 
     static constexpr int kFirstBox = 1;
     static constexpr int kLastBox = 22;
+    static constexpr int kPanelCount = 4;
 
     // Box n (1..22); nullptr outside that range.
     ValueBox *valueBox(int n) const;
@@ -37,7 +40,8 @@ public:
     void setValue(int n, const QString &text);
     QString value(int n) const;
 
-    // Selects optPropriedades(index) as a click does; the panel switch has run on return.
+    // Selects optPropriedades(index) as a click does; the panel switch has run on return, also
+    // when that option was already selected. Indexes outside 0..3 are ignored.
     void selectPanel(int index);
     int currentPanel() const;
 
@@ -51,11 +55,17 @@ Q_SIGNALS:
     void panelShown(int index);
 
 private:
+    void buildFrames(QWidget *area);
+    void buildOptions(QWidget *area);
+    void buildValueBoxes();
+    void buildTextBoxes();
     void optPropriedades_Click(int index);
+    void focusTable();
 
-    QWidget *m_focusTarget;
-    std::array<QGroupBox *, 4> m_frames{};
-    std::array<QRadioButton *, 4> m_options{};
+    QPointer<QWidget> m_focusTarget;
+    QButtonGroup *m_optionGroup = nullptr;
+    std::array<QGroupBox *, kPanelCount> m_frames{};
+    std::array<QRadioButton *, kPanelCount> m_options{};
     std::array<ValueBox *, kLastBox + 1> m_boxes{};
     std::array<QLabel *, kLastBox + 1> m_captions{};
     QPlainTextEdit *m_txtInfoF = nullptr;

@@ -17,8 +17,26 @@ public:
     int boxNumber() const { return m_boxNumber; }
     bool convertsDecimalPoint() const;
 
+    // Back and text colour through the palette.
+    void setColors(const QColor &back, const QColor &text);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    void txtValor_Change();
+    void txtValor_Click();
+
     int m_boxNumber;
+    bool m_leftPressInside = false;
 };
+
+// Box n shows numbers with a decimal comma: the mass (2) and boxes 6 to 15.
+constexpr bool showsDecimalComma(int boxNumber)
+{
+    return boxNumber == 2 || (boxNumber >= 6 && boxNumber <= 15);
+}
 
 } // namespace zelmora

@@ -1,0 +1,98 @@
+// The one selection path: whoever selects an element sets cmbN's index, and cmbN_Click alone
+// highlights the cell and writes every display field.
+
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/ElementCell.h"
+#include "mainwindow/PropertyPanels.h"
+#include "mainwindow/TableGrid.h"
+#include "mainwindow/Twips.h"
+#include "mainwindow/ValueBox.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+const QString kNoData = QStringLiteral("---");
+const QString kAngstromUnit = QStringLiteral(" Å");
+const QString kConductivityUnit = QStringLiteral(" E6/ohms/m");
+
+constexpr int kFrameOffset = 10, kFrameWidth = 474, kFrameHeight = 450;
+constexpr int kMassBox = 2;
+constexpr int kIonicRadiusBox = 10;
+constexpr int kConductivityBox = 15;
+constexpr int kLastRecordBox = 18;
+constexpr int kLatticeBox = 19, kStateBox = 20, kOriginBox = 21, kSpanishNameBox = 22;
+
+QString text(const std::string &utf8) { return QString::fromStdString(utf8); }
+
+// The atomic number ends every item of the element list as three digits.
+int atomicNumberOf(const QString &itemText)
+{
+    bool ok = false;
+    const int z = itemText.right(3).toInt(&ok);
+    return ok ? z : 0;
+}
+
+} // namespace
+
+void MainWindow::connectSelection()
+{
+    // Direct: setting the index from code has shown the element when the call returns.
+    connect(cmbN, &QComboBox::currentIndexChanged, this, [this] { cmbN_Click(); }, Qt::DirectConnection);
+}
+
+void MainWindow::cmbN_Click()
+{
+    // 1. Every item ends in its atomic number; only "no item" (before start-up) has none.
+    const int z = atomicNumberOf(cmbN->currentText());
+    if (z < 1 || z > kCellCount)
+        return;
+    selectedNumber = std::int16_t(z);
+    const std::size_t i = std::size_t(z - 1);
+
+    // 2-4. Frame, then the old highlight off before the new one on: re-selecting keeps it.
+    const zelmora::grid::CellPlace place = zelmora::grid::cellPlace(int(i));
+    shpSelecao->setGeometry(zelmora::twipsRect(place.left - kFrameOffset, place.top - kFrameOffset,
+                                               kFrameWidth, kFrameHeight));
+    if (selectedIndex >= 0 && selectedIndex < kCellCount)
+        lbl[std::size_t(selectedIndex)]->setHighlighted(false);
+    lbl[i]->setHighlighted(true);
+
+    // 5-9. The record into the panels; boxes 2, 10 and 15 are read back after their conversion.
+    currentRecord = ElementData::GetElementRecord(std::int16_t(z));
+    if (currentRecord) {
+        const ElementData::ElementRecord &record = *currentRecord;
+        for (int n = 1; n <= kLastRecordBox; ++n)
+            panels->setValue(n, text(record[std::size_t(n)]));
+    }
+    if (const QString radius = panels->value(kIonicRadiusBox); radius != kNoData)
+        panels->setValue(kIonicRadiusBox, radius + kAngstromUnit);
+    if (const QString conductivity = panels->value(kConductivityBox); conductivity != kNoData)
+        panels->setValue(kConductivityBox, conductivity + kConductivityUnit);
+    panels->setValue(kLatticeBox, text(ElementData::GetLatticeName(std::int16_t(z))));
+    panels->setValue(kStateBox, text(ElementData::GetStateAtCNTP(std::int16_t(z))));
+    panels->setValue(kOriginBox, text(ElementData::GetOriginName(std::int16_t(z))));
+    if (currentRecord)
+        panels->setValue(kSpanishNameBox, text((*currentRecord)[ElementData::SpanishName]));
+
+    // 10-13. The selected-element display on the table.
+    lblSimb->setText(elementSymbols[i]);
+    lblA->setText(panels->value(kMassBox));
+    lblZ->setText(QString::number(z));
+    if (currentRecord)
+        txtValor0->setText(text((*currentRecord)[ElementData::CasNumber]));
+
+    // 14.
+    selectedIndex = std::int16_t(i);
+}
+
+void MainWindow::lbl_MouseDown(int index)
+{
+    // Any mouse button selects.
+    cmbN->setCurrentIndex(index);
+    focusTable();
+}
+
+void MainWindow::lbl_Click(int) { focusTable(); }

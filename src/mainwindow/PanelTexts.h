@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace zelmora {
+
+// Fixed texts of the property panels. Lines end with CR LF, as the boxes and the clipboard of
+// the original platform expect.
+
+// The note of the physical panel (txtInfoF).
+QString physicalNoteText();
+
+// The note of the electronic panel (txtInfoQ).
+QString electronicNoteText();
+
+// The fourteen bibliographic references (txtRefBibliografica), each followed by an empty line.
+QString referenceText();
+
+} // namespace zelmora

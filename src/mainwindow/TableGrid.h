@@ -1,0 +1,53 @@
+#pragma once
+
+// The periodic-table grid as data: where each cell stands (twips on the table canvas), the
+// symbols the cells are designed with, their start-up back colours and their state colours.
+
+#include "elementdata/ElementData.h"
+
+#include <array>
+#include <string_view>
+
+namespace zelmora::grid {
+
+constexpr int kCellCount = ElementData::kElementCount;
+
+constexpr int kCellWidth = 435;
+constexpr int kCellHeight = 405;
+constexpr int kColumnPitch = 450;
+constexpr int kRowPitch = 420;
+constexpr int kFirstLeft = 390;
+constexpr int kFirstTop = 510;
+
+// Rows 1..7 are the periods; 8 holds lanthanum to lutetium, 9 actinium to lawrencium.
+constexpr int kLanthanideRow = 8;
+constexpr int kActinideRow = 9;
+
+constexpr int columnLeft(int column) { return kFirstLeft + kColumnPitch * (column - 1); }
+
+constexpr int rowTop(int row)
+{
+    // The f-block rows stand apart from the periods, after a wider gap.
+    return row == kLanthanideRow ? 3600 : row == kActinideRow ? 4020 : kFirstTop + kRowPitch * (row - 1);
+}
+
+struct CellPlace {
+    int row = 0;
+    int column = 0;
+    int left = 0; // twips on the table canvas
+    int top = 0;
+};
+
+// Place of cell `cellIndex` (atomic number - 1); row 0 outside 0..117.
+CellPlace cellPlace(int cellIndex);
+
+// The design caption of each cell: its chemical symbol.
+extern const std::array<std::string_view, kCellCount> kSymbols;
+
+// Back colour each cell is designed with, the summary colours (0x00BBGGRR).
+ElementData::ColorValue designBackColor(int cellIndex);
+
+// Text colour of each cell for the whole run: the element's state at normal conditions.
+ElementData::ColorValue stateTextColor(int cellIndex);
+
+} // namespace zelmora::grid

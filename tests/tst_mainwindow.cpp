@@ -1,0 +1,402 @@
+// The main window as built and started: controls and their places, the start-up state, the
+// selection path and closing. The window is driven through its controls, found by name.
+
+#include "GuiTest.h"
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/RandomPick.h"
+#include "mainwindow/Twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using guitest::control;
+
+namespace {
+
+QLabel *cell(const QObject *window, int index) { return control<QLabel>(window, QStringLiteral("lbl_%1").arg(index)); }
+
+QString textOf(const QObject *window, const QString &name)
+{
+    if (auto *label = control<QLabel>(window, name))
+        return label->text();
+    if (auto *box = control<QLineEdit>(window, name))
+        return box->text();
+    return QStringLiteral("<no control %1>").arg(name);
+}
+
+// Cells with the selection highlight: a border and bold type.
+QList<int> highlightedCells(const QObject *window)
+{
+    QList<int> result;
+    for (int i = 0; i < MainWindow::kCellCount; ++i) {
+        const QLabel *label = cell(window, i);
+        if (label->frameShape() != QFrame::NoFrame || label->font().bold())
+            result.append(i);
+    }
+    return result;
+}
+
+// The selection frame, 474 x 450 twips at 10 twips above and left of a cell, in pixels.
+QRect frameAround(const QLabel *cell) { return {cell->geometry().topLeft() - QPoint(1, 1), QSize(32, 30)}; }
+
+// A window that counts how often its own close handling runs.
+class OtherWindow : public QWidget
+{
+public:
+    int closeEvents = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closeEvents;
+        QWidget::closeEvent(event);
+    }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void controlsHaveTheirDesignNames_data();
+    void controlsHaveTheirDesignNames();
+    void windowGeometry();
+    void cellPlaces_data();
+    void cellPlaces();
+    void cellColours_data();
+    void cellColours();
+    void startUpState();
+    void startUpShowsOneSelectedElement();
+
+    void selection_data();
+    void selection();
+    void selectionKeepsTheSchemeColours();
+    void valueBoxesAreReadOnly();
+
+    void roundHalfEven_data();
+    void roundHalfEven();
+
+    void closingEndsEveryWindow_data();
+    void closingEndsEveryWindow();
+
+private:
+    void select(int atomicNumber);
+
+    std::unique_ptr<MainWindow> window;
+    QComboBox *cmbN = nullptr;
+};
+
+void TestMainWindow::initTestCase()
+{
+    guitest::setUpApplication();
+    window = std::make_unique<MainWindow>();
+    QVERIFY(guitest::showActive(window.get()));
+    cmbN = control<QComboBox>(window.get(), QStringLiteral("cmbN"));
+    QVERIFY(cmbN);
+}
+
+void TestMainWindow::cleanupTestCase() { window.reset(); }
+
+void TestMainWindow::select(int atomicNumber) { cmbN->setCurrentIndex(atomicNumber - 1); }
+
+void TestMainWindow::controlsHaveTheirDesignNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    const std::pair<const char *, const char *> rows[] = {
+        {"picTela", "QWidget"},         {"imgFundo", "QWidget"},       {"pctTopo", "QWidget"},
+        {"pctTabela", "QWidget"},       {"lbl_0", "QLabel"},           {"lbl_117", "QLabel"},
+        {"lblLan1", "QLabel"},          {"lblAct1", "QLabel"},         {"lblLan2", "QLabel"},
+        {"lblAct2", "QLabel"},          {"lblPeriodo_0", "QLabel"},    {"lblPeriodo_8", "QLabel"},
+        {"lblfamilia_0", "QLabel"},     {"lblfamilia_37", "QLabel"},   {"shpSelecao", "QFrame"},
+        {"lblSimb", "QLabel"},          {"lblSimbolo", "QLabel"},      {"lblZ", "QLabel"},
+        {"lblA", "QLabel"},             {"txtValor_0", "QLineEdit"},   {"lblCASID", "QLabel"},
+        {"lblEstado", "QLabel"},        {"pctLegendaEstado_10", "QWidget"},
+        {"Picture3", "QWidget"},        {"optCol_0", "QRadioButton"},  {"optCol_1", "QRadioButton"},
+        {"Picture4", "QWidget"},        {"cmdA", "QAbstractButton"},   {"cmbN", "QComboBox"},
+        {"cmdP", "QAbstractButton"},    {"pctTab1", "QWidget"},        {"Picture6", "QWidget"},
+        {"txtBusca", "QLineEdit"},      {"cmdBusca", "QAbstractButton"}, {"Picture5", "QWidget"},
+        {"imgVelkarn", "QWidget"},      {"Picture2", "QWidget"},       {"cmdAni", "QAbstractButton"},
+        {"cmdRel", "QAbstractButton"},  {"cmdSobre", "QAbstractButton"}, {"cmdFechar", "QAbstractButton"},
+        {"chkOnTop", "QCheckBox"},      {"cmdNox", "QAbstractButton"}, {"cmdInfo", "QAbstractButton"},
+        {"cmdSimb1", "QAbstractButton"}, {"tmp", "QTimer"},
+    };
+    for (const auto &[name, kind] : rows)
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind);
+}
+
+void TestMainWindow::controlsHaveTheirDesignNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    const auto matches = window->findChildren<QObject *>(name);
+    QCOMPARE(matches.size(), 1);
+    QVERIFY2(matches.first()->inherits(kind.toLatin1().constData()), qPrintable(name + " is no " + kind));
+}
+
+void TestMainWindow::windowGeometry()
+{
+    QCOMPARE(window->objectName(), QStringLiteral("frm1"));
+    QCOMPARE(window->size(), zelmora::twipsSize(10935, 8055));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QCOMPARE(control(window.get(), QStringLiteral("picTela"))->geometry(), zelmora::twipsRect(0, -300, 10935, 8355));
+    QCOMPARE(control(window.get(), QStringLiteral("pctTopo"))->geometry(), zelmora::twipsRect(0, 0, 10935, 300));
+
+    // Nothing on the canvas or in the lower area sticks out of its container.
+    for (const char *area : {"pctTabela", "Picture4", "Picture2", "Picture3", "Picture6"}) {
+        const QWidget *container = control(window.get(), QLatin1String(area));
+        for (const QWidget *child : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(container->rect().contains(child->geometry()), qPrintable(child->objectName() + " in " + area));
+    }
+}
+
+void TestMainWindow::cellPlaces_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::newRow("H: group 1, period 1") << 1 << 390 << 510;
+    QTest::newRow("He: group 18") << 2 << 8040 << 510;
+    QTest::newRow("B: group 13, period 2") << 5 << 5790 << 930;
+    QTest::newRow("Fe: group 8, period 4") << 26 << 3540 << 1770;
+    QTest::newRow("Hf: after the marker") << 72 << 1740 << 2610;
+    QTest::newRow("Uuo: last cell") << 118 << 8040 << 3030;
+    QTest::newRow("La: lanthanide row") << 57 << 1290 << 3600;
+    QTest::newRow("Lu") << 71 << 7590 << 3600;
+    QTest::newRow("Ac: actinide row") << 89 << 1290 << 4020;
+    QTest::newRow("Lr") << 103 << 7590 << 4020;
+}
+
+void TestMainWindow::cellPlaces()
+{
+    QFETCH(int, atomicNumber);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QCOMPARE(cell(window.get(), atomicNumber - 1)->geometry(), zelmora::twipsRect(left, top, 435, 405));
+}
+
+void TestMainWindow::cellColours_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("text");
+    // Start-up colours (the summary) and the state colours of the text.
+    QTest::newRow("H: white, gas") << 1 << QColor(0xFF, 0xFF, 0xFF) << QColor(0x80, 0, 0);
+    QTest::newRow("Li: alkali metal") << 3 << QColor(0x36, 0x85, 0xDA) << QColor(Qt::black);
+    QTest::newRow("Br: halogen, liquid") << 35 << QColor(0xFF, 0xC2, 0xC4) << QColor(0, 0, 0xC0);
+    QTest::newRow("Hg: transition, liquid") << 80 << QColor(0x66, 0xBB, 0xFF) << QColor(0, 0, 0xC0);
+    QTest::newRow("Uut: own shade") << 113 << QColor(0x45, 0x9A, 0xEF) << QColor(0x40, 0x40, 0x40);
+    QTest::newRow("Uuh: other metal") << 116 << QColor(0x44, 0x99, 0xEE) << QColor(Qt::black);
+    QTest::newRow("Uuo: no data") << 118 << QColor(0xC0, 0xC0, 0xC0) << QColor(Qt::black);
+    QTest::newRow("Rn: noble gas") << 86 << QColor(0x89, 0xD1, 0x00) << QColor(0x80, 0, 0);
+}
+
+void TestMainWindow::cellColours()
+{
+    QFETCH(int, atomicNumber);
+    QFETCH(QColor, back);
+    QFETCH(QColor, text);
+    const QLabel *label = cell(window.get(), atomicNumber - 1);
+    QCOMPARE(label->palette().color(QPalette::Window), back);
+    QCOMPARE(label->palette().color(QPalette::WindowText), text);
+    QVERIFY(label->autoFillBackground());
+}
+
+void TestMainWindow::startUpState()
+{
+    QCOMPARE(cmbN->count(), MainWindow::kCellCount);
+    QCOMPARE(cmbN->itemText(0), QStringLiteral("Hidrogênio - 001"));
+    QCOMPARE(cmbN->itemText(10), QStringLiteral("Sódio (Natrium) - 011"));
+    QCOMPARE(cmbN->itemText(117), QStringLiteral("Unonóctio - 118"));
+    QCOMPARE(cmbN->toolTip(), QStringLiteral("Selecione um Elemento"));
+
+    QCOMPARE(cell(window.get(), 0)->toolTip(), QStringLiteral("1 - Hidrogênio"));
+    QCOMPARE(cell(window.get(), 117)->toolTip(), QStringLiteral("118 - Unonóctio"));
+    QCOMPARE(cell(window.get(), 0)->text(), QStringLiteral("H\r\n1"));
+    QCOMPARE(cell(window.get(), 117)->text(), QStringLiteral("Uuo\r\n118"));
+    QCOMPARE(cell(window.get(), 117)->font().pointSize(), 8);
+
+    QCOMPARE(control<QComboBox>(window.get(), QStringLiteral("cmbTab"))->currentText(),
+             QStringLiteral("Propriedades (Resumo)"));
+    for (int i = 0; i <= 8; ++i)
+        QCOMPARE(control(window.get(), QStringLiteral("lblPeriodo_%1").arg(i))->toolTip(), QStringLiteral("Períodos"));
+    for (int i = 0; i <= 37; ++i)
+        QCOMPARE(control(window.get(), QStringLiteral("lblfamilia_%1").arg(i))->toolTip(), QStringLiteral("Grupos"));
+    QCOMPARE(textOf(window.get(), QStringLiteral("lblfamilia_0")), QStringLiteral("1"));
+    QCOMPARE(textOf(window.get(), QStringLiteral("lblfamilia_18")), QStringLiteral("1A"));
+    QVERIFY(control(window.get(), QStringLiteral("lblfamilia_36"))->isVisible());
+    QVERIFY(!control(window.get(), QStringLiteral("lblfamilia_37"))->isVisible());
+    QCOMPARE(textOf(window.get(), QStringLiteral("lblfamilia_37")), QStringLiteral("|¨¨¨¨¨¨ 8B ¨¨¨¨¨¨|"));
+    QVERIFY(control<QRadioButton>(window.get(), QStringLiteral("optCol_1"))->isChecked());
+    QVERIFY(!control<QRadioButton>(window.get(), QStringLiteral("optCol_0"))->isChecked());
+
+    const QString massToolTip = control(window.get(), QStringLiteral("txtValor_2"))->toolTip();
+    QVERIFY(massToolTip.startsWith(QStringLiteral("Valores incertos")));
+    QVERIFY(control<QRadioButton>(window.get(), QStringLiteral("optPropriedades_0"))->isChecked());
+    QVERIFY(control(window.get(), QStringLiteral("frmDadosG"))->isVisible());
+
+    const auto *search = control<QLineEdit>(window.get(), QStringLiteral("txtBusca"));
+    QVERIFY(search->text().isEmpty());
+    QCOMPARE(search->toolTip(), QStringLiteral("Digite o nome (pode ser em inglês), o  número de oxidação ou o "
+                                               "símbolo do elemento e aperte \"Enter\""));
+    QCOMPARE(control(window.get(), QStringLiteral("cmdBusca"))->toolTip(), QStringLiteral("Localizar"));
+    QCOMPARE(control<QAbstractButton>(window.get(), QStringLiteral("cmdRel"))->text(), QStringLiteral("&Relatório"));
+    QVERIFY(!control<QCheckBox>(window.get(), QStringLiteral("chkOnTop"))->isChecked());
+
+    const auto *timer = control<QTimer>(window.get(), QStringLiteral("tmp"));
+    QCOMPARE(timer->interval(), 500);
+    QVERIFY(!timer->isActive());
+}
+
+void TestMainWindow::startUpShowsOneSelectedElement()
+{
+    // Start-up picks a random element: whichever it is, it is fully shown.
+    const int index = cmbN->currentIndex();
+    QVERIFY(index >= 0 && index < MainWindow::kCellCount);
+    QCOMPARE(highlightedCells(window.get()), QList<int>{index});
+    const QLabel *selected = cell(window.get(), index);
+    QVERIFY(selected->font().bold());
+    const QWidget *frame = control(window.get(), QStringLiteral("shpSelecao"));
+    QVERIFY(frame->isVisible());
+    QCOMPARE(frame->geometry(), frameAround(selected));
+
+    QCOMPARE(textOf(window.get(), QStringLiteral("lblSimb")), selected->text().section(QStringLiteral("\r\n"), 0, 0));
+    QCOMPARE(textOf(window.get(), QStringLiteral("lblZ")), QString::number(index + 1));
+    QCOMPARE(textOf(window.get(), QStringLiteral("lblA")), textOf(window.get(), QStringLiteral("txtValor_2")));
+    QCOMPARE(textOf(window.get(), QStringLiteral("txtValor_1")), QString::number(index + 1));
+    QVERIFY(textOf(window.get(), QStringLiteral("txtValor_0")).contains(QLatin1Char('-')));
+}
+
+void TestMainWindow::selection_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("ionicRadius");
+    QTest::addColumn<QString>("conductivity");
+    QTest::newRow("Fe: units appended") << 26 << "Fe" << "55,845(2)" << "7439-89-6" << "0,76E+2 / 0,64E+3 Å"
+                                        << "11,2 E6/ohms/m";
+    QTest::newRow("He: no data, no units") << 2 << "He" << "4,002602(2)" << "7440-59-7" << "---" << "---";
+    QTest::newRow("H: first element") << 1 << "H" << "1,00794(7)" << "1333-74-0" << "2,08E-1 Å" << "---";
+    QTest::newRow("Uuh: no mass") << 116 << "Uuh" << "---" << "54100-71-9" << "---" << "---";
+    QTest::newRow("Uuo: last element") << 118 << "Uuo" << "---" << "54144-19-3" << "---" << "---";
+}
+
+void TestMainWindow::selection()
+{
+    QFETCH(int, atomicNumber);
+    QFETCH(QString, symbol);
+    QFETCH(QString, mass);
+    QFETCH(QString, cas);
+    QFETCH(QString, ionicRadius);
+    QFETCH(QString, conductivity);
+
+    select(atomicNumber == 50 ? 51 : 50); // from somewhere else, so the index changes
+    select(atomicNumber);
+
+    const QObject *w = window.get();
+    QVERIFY(cmbN->currentText().endsWith(QStringLiteral("%1").arg(atomicNumber, 3, 10, QLatin1Char('0'))));
+    QCOMPARE(textOf(w, QStringLiteral("lblSimb")), symbol);
+    QCOMPARE(textOf(w, QStringLiteral("lblZ")), QString::number(atomicNumber));
+    QCOMPARE(textOf(w, QStringLiteral("lblA")), mass);
+    QCOMPARE(textOf(w, QStringLiteral("txtValor_2")), mass);
+    QCOMPARE(textOf(w, QStringLiteral("txtValor_0")), cas);
+    QCOMPARE(textOf(w, QStringLiteral("txtValor_10")), ionicRadius);
+    QCOMPARE(textOf(w, QStringLiteral("txtValor_15")), conductivity);
+    QCOMPARE(textOf(w, QStringLiteral("txtValor_1")), QString::number(atomicNumber));
+
+    // The highlight moved: only this cell, framed.
+    QCOMPARE(highlightedCells(w), QList<int>{atomicNumber - 1});
+    QCOMPARE(control(w, QStringLiteral("shpSelecao"))->geometry(), frameAround(cell(w, atomicNumber - 1)));
+}
+
+void TestMainWindow::selectionKeepsTheSchemeColours()
+{
+    select(8);
+    const QColor before = cell(window.get(), 25)->palette().color(QPalette::Window);
+    select(26);
+    QCOMPARE(cell(window.get(), 25)->palette().color(QPalette::Window), before);
+    select(8);
+    QCOMPARE(cell(window.get(), 25)->palette().color(QPalette::Window), before);
+}
+
+void TestMainWindow::valueBoxesAreReadOnly()
+{
+    select(26);
+    for (const char *name : {"txtValor_0", "txtValor_1", "txtValor_10"}) {
+        auto *box = control<QLineEdit>(window.get(), QLatin1String(name));
+        const QString before = box->text();
+        QTest::keyClicks(box, QStringLiteral("x9"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), before);
+    }
+}
+
+void TestMainWindow::roundHalfEven_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("0.5 to even 0") << 0.5 << 0;
+    QTest::newRow("1.5 to even 2") << 1.5 << 2;
+    QTest::newRow("2.5 to even 2") << 2.5 << 2;
+    QTest::newRow("below half") << 2.49 << 2;
+    QTest::newRow("above half") << 2.51 << 3;
+    QTest::newRow("top end of 117 x r") << 117 * 0.99999 << 117;
+    QTest::newRow("116.5 to even 116") << 116.5 << 116;
+}
+
+void TestMainWindow::roundHalfEven()
+{
+    QFETCH(double, value);
+    QFETCH(int, expected);
+    QCOMPARE(zelmora::random::roundHalfEven(value), expected);
+    const double r = zelmora::random::reseededDraw();
+    QVERIFY(r >= 0.0 && r < 1.0);
+}
+
+void TestMainWindow::closingEndsEveryWindow_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Fechar") << true;
+}
+
+void TestMainWindow::closingEndsEveryWindow()
+{
+    QFETCH(bool, byButton);
+    MainWindow main;
+    main.show();
+    OtherWindow other; // stands for a secondary window, shown or loaded hidden
+    other.show();
+
+    if (byButton)
+        QTest::mouseClick(control<QAbstractButton>(&main, QStringLiteral("cmdFechar")), Qt::LeftButton);
+    else
+        QVERIFY(main.close());
+
+    QVERIFY(!main.isVisible());
+    QVERIFY(!other.isVisible());
+    QCOMPARE(other.closeEvents, 0);
+    window->show(); // the suite's own window went with the others
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,731 @@
+// The property panels as the user meets them: the decimal comma of the number boxes, boxes
+// that can be selected and copied but never changed, the panel switch, and the fixed texts.
+
+#include "elementdata/ElementData.h"
+#include "mainwindow/AppSetup.h"
+#include "mainwindow/ColorValues.h"
+#include "mainwindow/PanelTexts.h"
+#include "mainwindow/PropertyPanels.h"
+#include "mainwindow/Twips.h"
+#include "mainwindow/ValueBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QtTest>
+
+#include <memory>
+
+using zelmora::PropertyPanels;
+using zelmora::ValueBox;
+
+namespace {
+const char *const kFrameNames[] = {"frmDadosG", "frmDadosF", "frmDadosQ", "frmDadosB"};
+const char *const kTextBoxNames[] = {"txtInfoF", "txtInfoQ", "txtRefBibliografica"};
+
+QString crlfToLf(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+} // namespace
+
+class TestPropertyPanels : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void conversion_data();
+    void conversion();
+    void unitAppendedAfterConversion();
+
+    void refusesEdits_data();
+    void refusesEdits();
+    void ctrlCCopiesSelection_data();
+    void ctrlCCopiesSelection();
+    void textBoxesIgnoreNavigationKeys_data();
+    void textBoxesIgnoreNavigationKeys();
+    void clickSelectsWholeText_data();
+    void clickSelectsWholeText();
+
+    void oneFrameAfterConstruction();
+    void panelSwitch_data();
+    void panelSwitch();
+    void accessKeySwitchesPanel();
+
+    void captionsAndToolTips_data();
+    void captionsAndToolTips();
+    void massToolTip();
+    void colours_data();
+    void colours();
+    void boxesInTheirPanels_data();
+    void boxesInTheirPanels();
+    void optionsFitTheirColumn();
+    void everyElementFitsItsBoxes();
+
+    void electronicNote();
+    void physicalNoteShape();
+    void referenceTextShape();
+    void noteLinesFitTheirBox_data();
+    void noteLinesFitTheirBox();
+    void referencesFilledAtStartUpAndScroll();
+
+private:
+    template<typename T>
+    T *child(const char *name) const
+    {
+        auto *found = m_area->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            found = m_window->findChild<T *>(QString::fromLatin1(name));
+        return found;
+    }
+    QWidget *widget(const QString &name) const { return m_window->findChild<QWidget *>(name); }
+    ValueBox *box(int n) const { return n == 0 ? m_casBox : m_panels->valueBox(n); }
+    int visibleFrame() const;
+
+    std::unique_ptr<QWidget> m_window;
+    QWidget *m_canvas = nullptr;
+    QWidget *m_area = nullptr;
+    ValueBox *m_casBox = nullptr;
+    PropertyPanels *m_panels = nullptr;
+};
+
+// A small stand-in for the main window: the table canvas (focus target, CAS box) above the
+// lower area that holds the panels.
+void TestPropertyPanels::init()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(zelmora::twipsSize(10935, 4200));
+    m_canvas = new QWidget(m_window.get());
+    m_canvas->setObjectName(QStringLiteral("pctTabela"));
+    m_canvas->setFocusPolicy(Qt::StrongFocus);
+    m_canvas->setGeometry(0, 0, zelmora::twipsToPixels(10935), 20);
+    m_casBox = new ValueBox(0, m_canvas);
+    m_casBox->setGeometry(0, 0, 120, 20);
+    m_area = new QWidget(m_window.get());
+    m_area->setObjectName(QStringLiteral("Picture4"));
+    m_area->setGeometry(zelmora::twipsRect(0, 300, 10935, 3900));
+    m_panels = new PropertyPanels(m_area, m_canvas);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestPropertyPanels::cleanup()
+{
+    m_window.reset();
+    QApplication::clipboard()->clear();
+}
+
+int TestPropertyPanels::visibleFrame() const
+{
+    int shown = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (child<QGroupBox>(kFrameNames[i])->isVisible()) {
+            if (shown != -1)
+                return -2; // more than one
+            shown = i;
+        }
+    }
+    return shown;
+}
+
+void TestPropertyPanels::conversion_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const struct
+    {
+        const char *name;
+        int n;
+        const char *text;
+        const char *shown;
+    } rows[] = {
+        {"iron mass", 2, "55.845(2)", "55,845(2)"},
+        {"iron density", 8, "7.86 g/cm³", "7,86 g/cm³"},
+        {"iron ionic radius", 10, "0.76E+2 / 0.64E+3", "0,76E+2 / 0,64E+3"},
+        {"iron conductivity", 15, "11.2", "11,2"},
+        {"hydrogen mass", 2, "1.00794(7)", "1,00794(7)"},
+        {"negative melting point", 6, "-259.14 °C", "-259,14 °C"},
+        {"boiling point", 7, "2750 °C", "2750 °C"},
+        {"several points", 12, "2.60E-4 / 0.15E+4", "2,60E-4 / 0,15E+4"},
+        {"only points", 11, "...", ",,,"},
+        {"covalent radius", 9, "1.17 Å", "1,17 Å"},
+        {"electronegativity", 13, "1.83", "1,83"},
+        {"ionization energy", 14, "7.87 V", "7,87 V"},
+        {"no data", 9, "---", "---"},
+        {"no ionization data keeps its blank", 14, "--- ", "--- "},
+        {"empty", 2, "", ""},
+        {"atomic number keeps points", 1, "2.6", "2.6"},
+        {"shells keep points", 3, "2.8", "2.8"},
+        {"iron configuration unchanged", 4, "[Ar] 3d6,4s2", "[Ar] 3d6,4s2"},
+        {"orbital keeps points", 5, "3d.6", "3d.6"},
+        {"name origin keeps points", 16, "Do grego Hélios, 'Sol'.", "Do grego Hélios, 'Sol'."},
+        {"discovery keeps points", 17, "J. G. Gahn / 1774", "J. G. Gahn / 1774"},
+        {"english name keeps points", 18, "Fe.", "Fe."},
+        {"lattice keeps points", 19, "a.b", "a.b"},
+        {"state keeps points", 20, "a.b", "a.b"},
+        {"origin keeps points", 21, "a.b", "a.b"},
+        {"spanish name keeps points", 22, "a.b", "a.b"},
+        {"CAS number keeps points", 0, "7439.89.6", "7439.89.6"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << row.n << QString::fromUtf8(row.text) << QString::fromUtf8(row.shown);
+}
+
+// The write has been converted by the time it returns: the caller reads the box right after.
+void TestPropertyPanels::conversion()
+{
+    QFETCH(int, n);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    if (n == 0)
+        m_casBox->setText(text);
+    else
+        m_panels->setValue(n, text);
+    QCOMPARE(box(n)->text(), shown);
+    if (n != 0)
+        QCOMPARE(m_panels->value(n), shown);
+}
+
+// The selection path appends the unit to the converted text; the unit must survive.
+void TestPropertyPanels::unitAppendedAfterConversion()
+{
+    m_panels->setValue(10, QStringLiteral("0.76E+2 / 0.64E+3"));
+    m_panels->setValue(10, m_panels->value(10) + QStringLiteral(" Å"));
+    QCOMPARE(m_panels->value(10), QStringLiteral("0,76E+2 / 0,64E+3 Å"));
+    m_panels->setValue(15, QStringLiteral("11.2"));
+    m_panels->setValue(15, m_panels->value(15) + QStringLiteral(" E6/ohms/m"));
+    QCOMPARE(m_panels->value(15), QStringLiteral("11,2 E6/ohms/m"));
+    QCOMPARE(m_panels->value(99), QString());
+    m_panels->setValue(-1, QStringLiteral("x")); // ignored, no crash
+}
+
+void TestPropertyPanels::refusesEdits_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const char *const targets[] = {"txtValor_2", "txtValor_17", "txtValor_0", "txtInfoF", "txtInfoQ",
+                                   "txtRefBibliografica"};
+    const struct
+    {
+        const char *name;
+        const char *keys;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } actions[] = {
+        {"letters", "abcXYZ", 0, Qt::NoModifier},
+        {"digits", "0123", 0, Qt::NoModifier},
+        {"Backspace", "", Qt::Key_Backspace, Qt::NoModifier},
+        {"Delete", "", Qt::Key_Delete, Qt::NoModifier},
+        {"Enter", "", Qt::Key_Return, Qt::NoModifier},
+        {"Ctrl+V", "", Qt::Key_V, Qt::ControlModifier},
+        {"Ctrl+X", "", Qt::Key_X, Qt::ControlModifier},
+        {"Ctrl+Z", "", Qt::Key_Z, Qt::ControlModifier},
+        {"Shift+Insert", "", Qt::Key_Insert, Qt::ShiftModifier},
+    };
+    for (const char *target : targets)
+        for (const auto &action : actions)
+            QTest::addRow("%s %s", target, action.name)
+                << QString::fromLatin1(target) << QString::fromLatin1(action.keys) << action.key
+                << int(action.modifiers);
+}
+
+void TestPropertyPanels::refusesEdits()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, keys);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    m_panels->fillReferences();
+    m_panels->setValue(2, QStringLiteral("55.845(2)"));
+    m_panels->setValue(17, QStringLiteral("Na Antigüidade"));
+    m_casBox->setText(QStringLiteral("7439-89-6"));
+    QApplication::clipboard()->setText(QStringLiteral("COLADO"));
+
+    QWidget *w = widget(target);
+    QVERIFY(w);
+    w->setFocus();
+    auto currentText = [w] {
+        if (auto *line = qobject_cast<QLineEdit *>(w))
+            return line->text();
+        return qobject_cast<QPlainTextEdit *>(w)->toPlainText();
+    };
+    if (auto *line = qobject_cast<QLineEdit *>(w))
+        line->selectAll();
+    else
+        qobject_cast<QPlainTextEdit *>(w)->selectAll();
+    const QString before = currentText();
+    QVERIFY(!before.isEmpty());
+
+    if (!keys.isEmpty())
+        QTest::keyClicks(w, keys);
+    else
+        QTest::keyClick(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(currentText(), before);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("COLADO")); // Ctrl+X cut nothing
+}
+
+void TestPropertyPanels::ctrlCCopiesSelection_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("length"); // -1: select with a click (value boxes) or everything
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("mass after click") << "txtValor_2" << 0 << -1 << "55,845(2)";
+    QTest::newRow("CAS after click") << "txtValor_0" << 0 << -1 << "7439-89-6";
+    QTest::newRow("part of discovery") << "txtValor_17" << 3 << 5 << "Antig";
+    QTest::newRow("electronic note") << "txtInfoQ" << 0 << -1
+                                     << crlfToLf(zelmora::electronicNoteText());
+    QTest::newRow("part of electronic note") << "txtInfoQ" << 1 << 4 << "Para";
+    QTest::newRow("part of references") << "txtRefBibliografica" << 0 << 6 << "ATOMIC";
+}
+
+void TestPropertyPanels::ctrlCCopiesSelection()
+{
+    QFETCH(QString, target);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(QString, copied);
+    m_panels->fillReferences();
+    m_panels->selectPanel(1);
+    m_panels->setValue(2, QStringLiteral("55.845(2)"));
+    m_panels->setValue(17, QStringLiteral("Na Antigüidade"));
+    m_casBox->setText(QStringLiteral("7439-89-6"));
+    QApplication::clipboard()->clear();
+
+    QWidget *w = widget(target);
+    QVERIFY(w);
+    if (auto *line = qobject_cast<QLineEdit *>(w)) {
+        if (length < 0) {
+            w->parentWidget()->show(); // the frame of the box, so the click lands
+            w->show();
+            QTest::mouseClick(w, Qt::LeftButton);
+        } else {
+            line->setSelection(from, length);
+        }
+    } else {
+        auto *edit = qobject_cast<QPlainTextEdit *>(w);
+        if (length < 0) {
+            edit->selectAll();
+        } else {
+            QTextCursor cursor = edit->textCursor();
+            cursor.setPosition(from);
+            cursor.setPosition(from + length, QTextCursor::KeepAnchor);
+            edit->setTextCursor(cursor);
+        }
+    }
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+// Plain read-only multi-line boxes would still scroll with the page keys and select with
+// Ctrl+A; these boxes take no key but the copy.
+void TestPropertyPanels::textBoxesIgnoreNavigationKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << int(Qt::NoModifier);
+    QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier);
+    QTest::newRow("Shift+Right") << int(Qt::Key_Right) << int(Qt::ShiftModifier);
+}
+
+void TestPropertyPanels::textBoxesIgnoreNavigationKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    m_panels->fillReferences();
+    m_panels->selectPanel(3);
+    auto *references = child<QPlainTextEdit>("txtRefBibliografica");
+    references->setFocus();
+    QTest::keyClick(references, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(references->verticalScrollBar()->value(), 0);
+    QVERIFY(!references->textCursor().hasSelection());
+}
+
+void TestPropertyPanels::clickSelectsWholeText_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("xFraction");
+    QTest::newRow("mass, middle") << 2 << "55.845(2)" << 0.5;
+    QTest::newRow("discovery, left edge") << 17 << "Na Antigüidade" << 0.02;
+    QTest::newRow("origin, far right") << 21 << "Natural" << 0.95;
+    QTest::newRow("CAS box") << 0 << "7439-89-6" << 0.3;
+}
+
+void TestPropertyPanels::clickSelectsWholeText()
+{
+    QFETCH(int, n);
+    QFETCH(QString, text);
+    QFETCH(double, xFraction);
+    ValueBox *target = box(n);
+    if (n != 0) {
+        m_panels->selectPanel(target->parentWidget() == child<QGroupBox>("frmDadosF") ? 1 : 0);
+        m_panels->setValue(n, text);
+    } else {
+        target->setText(text);
+    }
+    QVERIFY(target->isVisible());
+    target->deselect();
+    const QPoint at(int(target->width() * xFraction), target->height() / 2);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(target->selectionStart(), 0);
+    QCOMPARE(target->selectedText(), target->text());
+    QVERIFY(!target->text().isEmpty());
+}
+
+void TestPropertyPanels::oneFrameAfterConstruction()
+{
+    QCOMPARE(visibleFrame(), 0);
+    QCOMPARE(m_panels->currentPanel(), 0);
+    QVERIFY(child<QRadioButton>("optPropriedades_0")->isChecked());
+}
+
+// Steps: a digit selects that panel from code, "c" plus a digit clicks that option.
+void TestPropertyPanels::panelSwitch_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("click physical") << QStringList{"c1"} << 1;
+    QTest::newRow("click each in turn") << QStringList{"c1", "c2", "c3", "c0"} << 0;
+    QTest::newRow("code selects references") << QStringList{"3"} << 3;
+    QTest::newRow("code re-selects the shown one") << QStringList{"2", "2"} << 2;
+    QTest::newRow("start-up selects the shown general") << QStringList{"0"} << 0;
+    QTest::newRow("click the shown one") << QStringList{"c1", "c1"} << 1;
+    QTest::newRow("click then code") << QStringList{"c3", "1"} << 1;
+    QTest::newRow("out of range ignored") << QStringList{"2", "4", "-1"} << 2;
+}
+
+void TestPropertyPanels::panelSwitch()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, shown);
+    QSignalSpy shownSpy(m_panels, &PropertyPanels::panelShown);
+    for (const QString &step : steps) {
+        m_area->setFocus(); // away from the table, so each step must bring it back
+        if (step.startsWith(QLatin1Char('c'))) {
+            const int index = step.mid(1).toInt();
+            auto *option = child<QRadioButton>(qPrintable(QStringLiteral("optPropriedades_%1").arg(index)));
+            QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
+        } else {
+            m_panels->selectPanel(step.toInt());
+        }
+    }
+    QCOMPARE(visibleFrame(), shown);
+    QCOMPARE(m_panels->currentPanel(), shown);
+    QVERIFY(child<QRadioButton>(qPrintable(QStringLiteral("optPropriedades_%1").arg(shown)))->isChecked());
+    QVERIFY(!shownSpy.isEmpty() || steps.first().startsWith(QLatin1Char('c')));
+    if (!shownSpy.isEmpty())
+        QCOMPARE(shownSpy.last().first().toInt(), shown);
+    const int lastStep = steps.last().startsWith(QLatin1Char('c')) ? 0 : steps.last().toInt();
+    if (lastStep >= 0 && lastStep < 4) // an ignored selection leaves the focus where it was
+        QCOMPARE(QApplication::focusWidget(), m_canvas);
+}
+
+void TestPropertyPanels::accessKeySwitchesPanel()
+{
+    m_canvas->setFocus();
+    QTest::keyClick(m_window.get(), Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(visibleFrame(), 3); // an access key animates the click first
+    QTest::keyClick(m_window.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE(visibleFrame(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), m_canvas);
+}
+
+void TestPropertyPanels::captionsAndToolTips_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("expected");
+    const struct
+    {
+        const char *name;
+        const char *property;
+        const char *expected;
+    } rows[] = {
+        {"optPropriedades_0", "text", "&Gerais"},
+        {"optPropriedades_1", "toolTip", "Mostra os dados físicos"},
+        {"optPropriedades_2", "text", "&Eletrônicas"},
+        {"optPropriedades_2", "toolTip", ""},
+        {"optPropriedades_3", "text", "Ref. &Bibliográficas"},
+        {"optPropriedades_3", "toolTip", "Mostra as Referências Bibliográficas"},
+        {"frmDadosG", "title", "Propriedades Gerais"},
+        {"frmDadosQ", "title", "Propriedades Eletrônicas"},
+        {"frmDadosB", "title", "Referências Bibliográficas"},
+        {"lblNome_17", "text", "Descoberto por / Descoberto em"},
+        {"lblNome_14", "text", "1ª E. de Ionização"},
+        {"lblNome_20", "text", "Estado às CNTP (!)"},
+        {"lblNome_15", "text", "Condutividade Elét."},
+        {"lblNome_13", "toolTip", "Escala de Linus Pauling"},
+        {"txtValor_13", "toolTip", "Escala de Linus Pauling "},
+        {"lblNome_10", "toolTip", "Angström (Å) ou 1E-10 m"},
+        {"txtValor_10", "toolTip", "1 Angström (Å) = 1E-10 m = 10^(-10) m"},
+        {"lblNome_15", "toolTip", "Condutividade Elétrica"},
+        {"txtValor_15", "toolTip", "E+6 / ohm(s) / metro(s)"},
+        {"txtValor_20", "toolTip", "Condições normais de temperatura e pressão = 0 °C e 1atm"},
+        {"lblNome_8", "toolTip", "grama(s) / centímetro(s) cúbico(s)"},
+        {"txtValor_3", "toolTip", "K , L , M , N , O , P , Q"},
+        {"txtValor_4", "toolTip", ""},
+        {"lblNome_1", "toolTip", ""},
+        {"txtInfoF", "toolTip", "Informações sobre os dados"},
+        {"txtInfoQ", "toolTip", "Informações sobre os dados"},
+        {"txtRefBibliografica", "toolTip", ""},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.name, row.property)
+            << QString::fromLatin1(row.name) << QString::fromLatin1(row.property) << QString::fromUtf8(row.expected);
+}
+
+void TestPropertyPanels::captionsAndToolTips()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, property);
+    QFETCH(QString, expected);
+    QWidget *w = widget(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->property(qPrintable(property)).toString(), expected);
+}
+
+void TestPropertyPanels::massToolTip()
+{
+    QCOMPARE(child<QLabel>("lblNome_2")->toolTip(), QString());
+    const QString tip = QStringLiteral("Valores incertos estão entre parênteses.");
+    m_panels->setMassToolTip(tip);
+    QCOMPARE(child<QLabel>("lblNome_2")->toolTip(), tip);
+    QCOMPARE(box(2)->toolTip(), tip);
+}
+
+void TestPropertyPanels::colours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<uint>("colour");
+    QTest::newRow("value box back") << "txtValor_17" << int(QPalette::Base) << 0x00271F0Eu;
+    QTest::newRow("value box text") << "txtValor_2" << int(QPalette::Text) << 0x002FFFADu;
+    QTest::newRow("caption back") << "lblNome_5" << int(QPalette::Window) << 0x00C5C6BBu;
+    QTest::newRow("caption text") << "lblNome_20" << int(QPalette::WindowText) << 0x00000000u;
+    QTest::newRow("note back") << "txtInfoF" << int(QPalette::Base) << 0x00271F0Eu;
+    QTest::newRow("note text") << "txtInfoQ" << int(QPalette::Text) << 0x00FFFF80u;
+    QTest::newRow("references text") << "txtRefBibliografica" << int(QPalette::Text) << 0x00FFFF80u;
+}
+
+void TestPropertyPanels::colours()
+{
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(uint, colour);
+    QWidget *w = widget(name);
+    QVERIFY(w);
+    QCOMPARE(w->palette().color(QPalette::Active, QPalette::ColorRole(role)), zelmora::toQColor(colour));
+    QCOMPARE(w->palette().color(QPalette::Inactive, QPalette::ColorRole(role)), zelmora::toQColor(colour));
+    if (role == QPalette::Window)
+        QVERIFY(w->autoFillBackground());
+}
+
+void TestPropertyPanels::boxesInTheirPanels_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QList<int>>("boxes");
+    QTest::newRow("general") << "frmDadosG" << QList<int>{1, 21, 22, 18, 17, 16};
+    QTest::newRow("physical") << "frmDadosF" << QList<int>{2, 12, 8, 6, 7, 20, 19};
+    QTest::newRow("electronic") << "frmDadosQ" << QList<int>{11, 13, 14, 9, 10, 3, 15, 4, 5};
+}
+
+// Each box under its caption, inside its frame, clear of the note box; the rows in the
+// order listed, left to right.
+void TestPropertyPanels::boxesInTheirPanels()
+{
+    QFETCH(QString, frame);
+    QFETCH(QList<int>, boxes);
+    auto *panel = m_window->findChild<QGroupBox *>(frame);
+    QVERIFY(panel);
+    const QWidget *note = panel->findChild<QPlainTextEdit *>();
+    QPoint previous(-1, -1);
+    for (int n : boxes) {
+        ValueBox *valueBox = box(n);
+        auto *caption = panel->findChild<QLabel *>(QStringLiteral("lblNome_%1").arg(n));
+        QVERIFY2(caption, qPrintable(QString::number(n)));
+        QCOMPARE(valueBox->parentWidget(), panel);
+        QCOMPARE(caption->geometry().bottom() + 1, valueBox->geometry().top());
+        QCOMPARE(caption->geometry().left(), valueBox->geometry().left());
+        QVERIFY(panel->rect().contains(valueBox->geometry()));
+        QVERIFY2(caption->sizeHint().width() <= caption->width(), qPrintable(caption->text()));
+        if (note)
+            QVERIFY(!note->geometry().intersects(valueBox->geometry()));
+        const QPoint at = valueBox->geometry().topLeft();
+        QVERIFY2(at.y() > previous.y() || (at.y() == previous.y() && at.x() > previous.x()),
+                 qPrintable(QString::number(n)));
+        previous = at;
+    }
+    QCOMPARE(panel->geometry(), zelmora::twipsRect(60, 1200, 9285, 2295));
+}
+
+void TestPropertyPanels::optionsFitTheirColumn()
+{
+    const int framesRight = child<QGroupBox>("frmDadosG")->geometry().right();
+    int previousBottom = zelmora::twipsToPixels(1200) - 1;
+    for (int i = 0; i < 4; ++i) {
+        auto *option = child<QRadioButton>(qPrintable(QStringLiteral("optPropriedades_%1").arg(i)));
+        const QRect place = option->geometry();
+        QVERIFY(place.left() > framesRight);
+        QVERIFY(m_area->rect().contains(place));
+        QVERIFY2(option->sizeHint().width() <= place.width(), qPrintable(option->text()));
+        QVERIFY(place.top() > previousBottom);
+        previousBottom = place.bottom();
+    }
+    // The lower half of the column stays free for the logo.
+    QVERIFY(previousBottom < zelmora::twipsToPixels(1200 + 2295 / 2));
+}
+
+// Filled as the selection shows an element, no box cuts its text off.
+void TestPropertyPanels::everyElementFitsItsBoxes()
+{
+    using namespace ElementData;
+    for (std::int16_t z = 1; z <= kElementCount; ++z) {
+        const std::optional<ElementRecord> record = GetElementRecord(z);
+        QVERIFY(record);
+        for (int n = 1; n <= 18; ++n)
+            m_panels->setValue(n, QString::fromStdString((*record)[std::size_t(n)]));
+        for (const auto &[n, unit] : {std::pair{10, " Å"}, std::pair{15, " E6/ohms/m"}})
+            if (m_panels->value(n) != QStringLiteral("---"))
+                m_panels->setValue(n, m_panels->value(n) + QString::fromUtf8(unit));
+        m_panels->setValue(19, QString::fromStdString(GetLatticeName(z)));
+        m_panels->setValue(20, QString::fromStdString(GetStateAtCNTP(z)));
+        m_panels->setValue(21, QString::fromStdString(GetOriginName(z)));
+        m_panels->setValue(22, QString::fromStdString((*record)[SpanishName]));
+        for (int n = 1; n <= 22; ++n) {
+            const ValueBox *target = box(n);
+            const int room = target->width() - 8; // frame and text margins of the line edit
+            QVERIFY2(target->fontMetrics().horizontalAdvance(target->text()) <= room,
+                     qPrintable(QStringLiteral("Z=%1 box %2: %3").arg(z).arg(n).arg(target->text())));
+        }
+    }
+}
+
+void TestPropertyPanels::electronicNote()
+{
+    const QString expected = QStringLiteral(" Para os valores mostrados no \r\n campo Eletronegatividade\r\n\r\n"
+                                            " - A unidade é a Escala\r\n de Linus Pauling\r\n");
+    QCOMPARE(zelmora::electronicNoteText(), expected);
+    QCOMPARE(child<QPlainTextEdit>("txtInfoQ")->toPlainText(), crlfToLf(expected));
+}
+
+void TestPropertyPanels::physicalNoteShape()
+{
+    const QString note = zelmora::physicalNoteText();
+    QVERIFY(note.endsWith(QStringLiteral("\r\n")));
+    QCOMPARE(note.count(QLatin1Char('\n')), note.count(QStringLiteral("\r\n")));
+    QCOMPARE(note.count(QLatin1Char('\r')), note.count(QStringLiteral("\r\n")));
+    const QStringList lines = note.chopped(2).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.first(), QStringLiteral("(!) Informações "));
+
+    const QString divider(30, QLatin1Char('='));
+    QCOMPARE(lines.count(divider), 2);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i] == divider) {
+            QCOMPARE(lines.value(i - 1), QString());
+            QCOMPARE(lines.value(i + 1), QString());
+        }
+    }
+    const QString opening = QStringLiteral(" Para os valores mostrados no ");
+    const QString fields[] = {QStringLiteral(" campo Massa Atômica:"), QStringLiteral(" campo Estado às CNTP"),
+                              QStringLiteral(" campo Densidade")};
+    qsizetype from = 0;
+    for (const QString &field : fields) {
+        const qsizetype at = lines.indexOf(opening, from);
+        QVERIFY(at >= 0);
+        QCOMPARE(lines.value(at + 1), field);
+        from = at + 1;
+    }
+    QVERIFY(note.contains(QStringLiteral(" exemplo: A(Al) = 26.981 538 (2)\r\n = 26.981 538 ± 0.000 002\r\n")));
+    QVERIFY(note.contains(QStringLiteral(" CNTP = 0 °C e 1 atm\r\n")));
+    QCOMPARE(child<QPlainTextEdit>("txtInfoF")->toPlainText(), crlfToLf(note));
+}
+
+void TestPropertyPanels::referenceTextShape()
+{
+    const QString text = zelmora::referenceText();
+    QVERIFY(text.endsWith(QStringLiteral("\r\n\r\n")));
+    QVERIFY(!text.endsWith(QStringLiteral("\r\n\r\n\r\n")));
+    QCOMPARE(text.count(QLatin1Char('\n')), text.count(QStringLiteral("\r\n")));
+    QCOMPARE(text.count(QLatin1Char('\r')), text.count(QStringLiteral("\r\n")));
+
+    const QStringList references = text.chopped(4).split(QStringLiteral("\r\n\r\n"));
+    QCOMPARE(references.size(), 14);
+    const QList<qsizetype> lineCounts = {3, 2, 4, 2, 2, 2, 5, 2, 3, 3, 1, 5, 5, 2};
+    for (qsizetype i = 0; i < references.size(); ++i) {
+        const QStringList lines = references[i].split(QStringLiteral("\r\n"));
+        QVERIFY2(!lines.contains(QString()), qPrintable(references[i]));
+        QCOMPARE(lines.size(), lineCounts[i]);
+    }
+    QCOMPARE(references[0].section(QStringLiteral("\r\n"), 0, 0),
+             QStringLiteral("ATOMIC WEIGHTS OF THE ELEMENTS 2005: IUPAC TECHNICAL REPORT."));
+    QVERIFY(references[1].contains(QStringLiteral("(1995) \"Classificação Periódica dos Elementos da SBQ: "
+                                                  "algumas explicações.\"\r\nQuímica Nova, v. 18, p. 398, 1995.")));
+    QVERIFY(references[5].endsWith(QStringLiteral(" >. Acesso em: 03 jan 2008")));
+    QVERIFY(references[5].contains(QStringLiteral("Disponível em:\r\n< http")));
+    QVERIFY(references[11].startsWith(QStringLiteral("STANDARD ATOMIC WEIGHTS REVISED. \r\n")));
+    QVERIFY(references[12].endsWith(QStringLiteral(" >.\r\nAcesso em: 25 jan 2008")));
+    QVERIFY(references[13].startsWith(QStringLiteral("Transfermio Elements. Committee en Nomenclature of Inorganic Chemistry\r\n< http")));
+    QVERIFY(references[13].endsWith(QStringLiteral(" >.")));
+}
+
+void TestPropertyPanels::noteLinesFitTheirBox_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("panel");
+    QTest::newRow("physical") << "txtInfoF" << 1;
+    QTest::newRow("electronic") << "txtInfoQ" << 2;
+}
+
+// The notes are written as short lines; none may wrap into a stray second line.
+void TestPropertyPanels::noteLinesFitTheirBox()
+{
+    QFETCH(QString, name);
+    QFETCH(int, panel);
+    m_panels->selectPanel(panel);
+    auto *note = m_window->findChild<QPlainTextEdit *>(name);
+    QVERIFY(note && note->isVisible());
+    QTextDocument *document = note->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        document->documentLayout()->blockBoundingRect(block); // lays the block out
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+    }
+}
+
+void TestPropertyPanels::referencesFilledAtStartUpAndScroll()
+{
+    auto *references = child<QPlainTextEdit>("txtRefBibliografica");
+    QCOMPARE(references->toPlainText(), QString());
+    m_panels->fillReferences();
+    QCOMPARE(references->toPlainText(), crlfToLf(zelmora::referenceText()));
+    m_panels->selectPanel(3);
+    QCOMPARE(references->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QScrollBar *bar = references->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 3));
+    QVERIFY(bar->value() > 0);
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    zelmora::setUpApplication(app);
+    TestPropertyPanels test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_propertypanels.moc"

@@ -1,0 +1,86 @@
+// Renders the program's windows offscreen to PNG files, at 1x and 2x device pixel ratio, for
+// looking at the layout without a screen:  zelmora_screenshots <outdir>
+
+#include "mainwindow/AppSetup.h"
+#include "mainwindow/MainWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPixmap>
+#include <QRadioButton>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kIronIndex = 25; // a fixed element with every field filled, instead of a random one
+
+bool save(QWidget &window, const QString &dir, const QString &name, qreal ratio)
+{
+    QPixmap picture(window.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    window.render(&picture);
+    const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+    const QString path = QDir(dir).filePath(name + suffix + QStringLiteral(".png"));
+    if (!picture.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// One picture of the main window after `prepare` has set it up.
+struct MainWindowShot {
+    const char *name;
+    std::function<void(QWidget &)> prepare;
+};
+
+void choosePanel(QWidget &window, int panel)
+{
+    if (auto *option = window.findChild<QRadioButton *>(QStringLiteral("optPropriedades_%1").arg(panel)))
+        option->click();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <outdir>\n", argv[0]);
+        return 2;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zelmora::setUpApplication(app);
+
+    const QString outDir = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    const MainWindowShot shots[] = {
+        {"frm1", [](QWidget &) {}},
+        {"frm1-fisicas", [](QWidget &w) { choosePanel(w, 1); }},
+        {"frm1-eletronicas", [](QWidget &w) { choosePanel(w, 2); }},
+        {"frm1-referencias", [](QWidget &w) { choosePanel(w, 3); }},
+    };
+
+    bool ok = true;
+    MainWindow window;
+    window.show();
+    if (auto *list = window.findChild<QComboBox *>(QStringLiteral("cmbN")))
+        list->setCurrentIndex(kIronIndex);
+    for (const MainWindowShot &shot : shots) {
+        shot.prepare(window);
+        QApplication::processEvents();
+        ok = save(window, outDir, QLatin1String(shot.name), 1) && ok;
+        ok = save(window, outDir, QLatin1String(shot.name), 2) && ok;
+    }
+    return ok ? 0 : 1;
+}
