@@ -152,7 +152,15 @@ void TestMainWindow::windowGeometry()
 {
     QCOMPARE(window->objectName(), QStringLiteral("frm1"));
     QCOMPARE(window->size(), zelmora::twipsSize(10935, 8055));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
+    // Fixed in the normal state, yet free to maximise.
+    QCOMPARE(window->minimumSize(), window->size());
+    QVERIFY(window->maximumSize().width() > window->width());
+    window->resize(window->size() + QSize(40, 30));
+    QCOMPARE(window->size(), zelmora::twipsSize(10935, 8055));
+    window->showMaximized();
+    QTRY_VERIFY(window->width() > zelmora::twipsToPixels(10935));
+    window->showNormal();
+    QTRY_COMPARE(window->size(), zelmora::twipsSize(10935, 8055));
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(control(window.get(), QStringLiteral("picTela"))->geometry(), zelmora::twipsRect(0, -300, 10935, 8355));

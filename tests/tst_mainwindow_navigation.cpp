@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <memory>
@@ -232,6 +234,22 @@ void TestMainWindowNavigation::elementListRefusesTyping()
     QTest::keyClicks(cmbN, QStringLiteral("Hh1"));
     QCOMPARE(selected(), 26);
     QCOMPARE(cmbN->currentText(), QStringLiteral("Ferro - 026"));
+
+    // Its edit field takes no typing and no paste, but its text can be copied.
+    QLineEdit *field = cmbN->lineEdit();
+    QVERIFY(field);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Hélio - 002"));
+    QTest::keyClicks(field, QStringLiteral("zz"));
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(cmbN->currentText(), QStringLiteral("Ferro - 026"));
+    QCOMPARE(cmbN->count(), 118);
+    QCOMPARE(selected(), 26);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ferro - 026"));
+
     // The list's own keys still select, as a click does.
     QTest::keyClick(cmbN, Qt::Key_Down);
     QCOMPARE(selected(), 27);

@@ -29,16 +29,21 @@ int reportNoDisplay()
     return 2;
 }
 
+void installFontSubstitutes()
+{
+    // The design's fonts are Windows fonts; Liberation Sans and Mono share their metrics.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+}
+
 void setUpApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
     QApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Zelmora"));
 
-    // The design's fonts are Windows fonts; Liberation Sans and Mono share their metrics.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    installFontSubstitutes();
     QFont base(QStringLiteral("MS Sans Serif"));
     base.setPointSizeF(8.25);
     app.setFont(base);

@@ -10,6 +10,9 @@ bool displayAvailable();
 // Says in one sentence why nothing opens and how to try under Xvfb; returns the exit code.
 int reportNoDisplay();
 
+// The design's Windows fonts mapped to metric-compatible Liberation fonts. Idempotent.
+void installFontSubstitutes();
+
 // Name, version, fonts and style shared by the program, its tests and benchmarks.
 void setUpApplication(QApplication &app);
 

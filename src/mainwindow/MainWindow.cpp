@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QScreen>
@@ -119,6 +120,15 @@ void MainWindow::showEvent(QShowEvent *event)
         move(frame.topLeft());
     }
     focusTable();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The border is fixed: only maximising (or full screen) changes the size.
+    const bool normalState = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    if (normalState && size() != minimumSize())
+        resize(minimumSize());
 }
 
 void MainWindow::cmdFechar_Click() { close(); }

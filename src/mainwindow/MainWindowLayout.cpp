@@ -4,8 +4,9 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/AppSetup.h"
 #include "mainwindow/ColorValues.h"
-#include "mainwindow/ListKeyFilter.h"
+#include "mainwindow/DesignList.h"
 #include "mainwindow/PictureWidget.h"
 #include "mainwindow/PropertyPanels.h"
 #include "mainwindow/TableCanvas.h"
@@ -82,16 +83,6 @@ const QString kIupacToolTip = QStringLiteral(
     "letras A e B na designação dos subgrupos (FLUCK, E. New notations in the periodic table. Pure & Applied "
     "Chemistry, v. 60, p. 431, 1988).");
 
-void paintList(QComboBox *list)
-{
-    QPalette pal = list->palette();
-    for (const auto role : {QPalette::Button, QPalette::Base, QPalette::Window})
-        pal.setColor(role, toQColor(kListBack));
-    for (const auto role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
-        pal.setColor(role, toQColor(kListText));
-    list->setPalette(pal);
-}
-
 // The window icon drawn once at the sizes window managers ask for; an SVG icon would be parsed
 // and drawn again for every size when the window is first shown.
 QIcon renderedWindowIcon()
@@ -131,10 +122,14 @@ void MainWindow::buildInterface()
     setWindowIcon(renderedWindowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twipsSize(kClientWidth, kClientHeight));
+    // A fixed border that can still maximise: no maximum size (a window manager offers no
+    // maximise button when minimum and maximum agree); resizeEvent keeps the normal size.
+    setMinimumSize(twipsSize(kClientWidth, kClientHeight));
+    resize(minimumSize());
     // Small type snapped to whole pixels: crisp, as the design's bitmap font was, and each
     // glyph is drawn once instead of once per sub-pixel position.
-    QFont type = font();
+    installFontSubstitutes(); // the window looks the same whoever set up the application
+    QFont type = build::designFont(8.25);
     type.setHintingPreference(QFont::PreferFullHinting);
     setFont(type);
 
@@ -207,11 +202,9 @@ void MainWindow::buildLowerArea()
     cmbN = new QComboBox(Picture4);
     cmbN->setObjectName(QStringLiteral("cmbN"));
     build::place(cmbN, kStripLeft + kListLeft, kElementRowTop, kListWidth, kStepButtonHeight);
-    cmbN->setFont(QFont(QStringLiteral("Arial"), 12));
-    paintList(cmbN);
+    makeDesignList(cmbN, kListBack, kListText);
     cmbN->setToolTip(QStringLiteral("Selecione um Elemento"));
     cmbN->setMaxVisibleItems(20);
-    ListKeyFilter::install(cmbN);
 
     cmdP = pictureButton(Picture4, QStringLiteral("cmdP"), QStringLiteral("element-next"), kArrowPictureSize);
     cmdP->setAccessibleName(QStringLiteral("Próximo elemento"));

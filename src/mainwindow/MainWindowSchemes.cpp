@@ -4,9 +4,9 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/ColorValues.h"
+#include "mainwindow/DesignList.h"
 #include "mainwindow/ElementCell.h"
 #include "mainwindow/LegendFrame.h"
-#include "mainwindow/ListKeyFilter.h"
 #include "mainwindow/PictureWidget.h"
 #include "mainwindow/SchemeTable.h"
 #include "mainwindow/TableCanvas.h"
@@ -40,18 +40,6 @@ QAbstractButton *makeStepButton(QWidget *strip, const QString &name, const QStri
     return button;
 }
 
-void paintSchemeList(QComboBox *list)
-{
-    QPalette pal = list->palette();
-    const QColor back = zelmora::toQColor(kSchemeListBack);
-    const QColor text = zelmora::toQColor(kSchemeListText);
-    for (const auto role : {QPalette::Button, QPalette::Base, QPalette::Window})
-        pal.setColor(role, back);
-    for (const auto role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
-        pal.setColor(role, text);
-    list->setPalette(pal);
-}
-
 } // namespace
 
 void MainWindow::buildSchemeStrip()
@@ -64,11 +52,9 @@ void MainWindow::buildSchemeStrip()
     cmbTab = new QComboBox(pctTab1);
     cmbTab->setObjectName(QStringLiteral("cmbTab"));
     cmbTab->setGeometry(zelmora::twipsRect(kSchemeListLeft, kSchemeListTop, kSchemeListWidth, kSchemeListHeight));
-    cmbTab->setFont(QFont(QStringLiteral("Arial"), 12));
-    paintSchemeList(cmbTab);
+    zelmora::makeDesignList(cmbTab, kSchemeListBack, kSchemeListText);
     cmbTab->setToolTip(QStringLiteral("Selecione a tabela que deseja ver"));
     cmbTab->setMaxVisibleItems(zelmora::kSchemeCount);
-    zelmora::ListKeyFilter::install(cmbTab);
 
     cmdP2 = makeStepButton(pctTab1, QStringLiteral("cmdP2"), QStringLiteral("scheme-next"), kNextButtonLeft);
     cmdP2->setAccessibleName(QStringLiteral("Próxima tabela"));

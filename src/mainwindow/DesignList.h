@@ -1,0 +1,13 @@
+#pragma once
+
+#include "elementdata/ElementData.h"
+
+class QComboBox;
+
+namespace zelmora {
+
+// The element and scheme lists: a drop-down list with an edit field in which nothing can be
+// typed (its text can still be selected and copied with Ctrl+C), Arial 12 in the given colours.
+void makeDesignList(QComboBox *list, ElementData::ColorValue back, ElementData::ColorValue text);
+
+} // namespace zelmora
