@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kRounds = 40;
 
-
 } // namespace
 
 int main(int argc, char **argv)

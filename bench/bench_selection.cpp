@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kRounds = 25;
 
-
 } // namespace
 
 int main(int argc, char *argv[])

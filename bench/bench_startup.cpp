@@ -57,7 +57,6 @@ std::optional<double> timeToFirstPaint(const char *program)
     return double(paintedNs - startNs) / 1e6;
 }
 
-
 } // namespace
 
 int main(int argc, char *argv[])
