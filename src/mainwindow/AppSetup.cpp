@@ -31,7 +31,7 @@ int reportNoDisplay()
 
 void installFontSubstitutes()
 {
-    // The design's fonts are Windows fonts; Liberation Sans and Mono share their metrics.
+    // The windows are laid out for Windows fonts; Liberation Sans and Mono share their metrics.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));

@@ -10,7 +10,7 @@ bool displayAvailable();
 // Says in one sentence why nothing opens and how to try under Xvfb; returns the exit code.
 int reportNoDisplay();
 
-// The design's Windows fonts mapped to metric-compatible Liberation fonts. Idempotent.
+// The Windows fonts the windows name, mapped to metric-compatible Liberation fonts. Idempotent.
 void installFontSubstitutes();
 
 // Name, version, fonts and style shared by the program, its tests and benchmarks.

@@ -1,6 +1,6 @@
 #pragma once
 
-// Colours of the design are 0x00BBGGRR values (red in the low byte); Qt wants QColor.
+// This program's colour tables hold 0x00BBGGRR values (red in the low byte); Qt wants QColor.
 
 #include "elementdata/ElementData.h"
 

@@ -72,7 +72,7 @@ bool ElementCell::isHighlighted() const { return frameShape() != QFrame::NoFrame
 
 void ElementCell::setFontSize(int pointSize)
 {
-    // The design's "MS Sans Serif" 8 is 8.25 points, as the rest of the window's type.
+    // "MS Sans Serif" 8 is 8.25 points, as the rest of the window's type.
     const qreal size = pointSize == 8 ? 8.25 : qreal(pointSize);
     QFont f = font();
     if (qFuzzyCompare(f.pointSizeF(), size))

@@ -35,7 +35,7 @@ public:
     // Both colours at once, in one palette change: the cell as designed.
     void setColors(const QColor &back, const QColor &text);
 
-    // Point size as the design gives it (8 with numbers, 12 for symbols alone).
+    // Point size: 8 with numbers, 12 for symbols alone.
     void setFontSize(int pointSize);
 
 Q_SIGNALS:

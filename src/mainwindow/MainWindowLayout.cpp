@@ -126,7 +126,7 @@ void MainWindow::buildInterface()
     // maximise button when minimum and maximum agree); resizeEvent keeps the normal size.
     setMinimumSize(twipsSize(kClientWidth, kClientHeight));
     resize(minimumSize());
-    // Small type snapped to whole pixels: crisp, as the design's bitmap font was, and each
+    // Small type snapped to whole pixels: crisp, as a bitmap font would be, and each
     // glyph is drawn once instead of once per sub-pixel position.
     installFontSubstitutes(); // the window looks the same whoever set up the application
     QFont type = build::designFont(8.25);

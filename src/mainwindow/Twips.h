@@ -1,6 +1,6 @@
 #pragma once
 
-// Positions and sizes in the design are twips (1440 per inch). At 96 dpi that is 15 twips per
+// Positions and sizes of the forms are written in twips (1440 per inch). At 96 dpi that is 15 twips per
 // logical pixel; Qt's high-DPI scaling takes it from there. Every conversion goes through here.
 
 #include <QPoint>

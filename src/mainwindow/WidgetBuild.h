@@ -25,7 +25,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption, int 
 // A container with its design name at a design rectangle.
 QWidget *container(QWidget *parent, const QString &name, int left, int top, int width, int height);
 
-// "MS Sans Serif" (the design's font) at `pointSize`.
+// "MS Sans Serif" (the windows' font) at `pointSize`.
 QFont designFont(double pointSize, bool bold = false);
 
 } // namespace zelmora::build
