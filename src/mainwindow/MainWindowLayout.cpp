@@ -103,16 +103,6 @@ QIcon renderedWindowIcon()
     return icon;
 }
 
-QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &picture, QSize pictureSize)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(pictureIcon(picture));
-    button->setIconSize(pictureSize);
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    return button;
-}
-
 } // namespace
 
 void MainWindow::buildInterface()
@@ -195,7 +185,7 @@ void MainWindow::buildLowerArea()
     build::paint(Picture4, kLowerAreaColor, kWhite);
 
     // The element row mirrors the scheme strip below it.
-    cmdA = pictureButton(Picture4, QStringLiteral("cmdA"), QStringLiteral("element-previous"), kArrowPictureSize);
+    cmdA = build::pictureButton(Picture4, QStringLiteral("cmdA"), QStringLiteral("element-previous"), kArrowPictureSize);
     cmdA->setAccessibleName(QStringLiteral("Elemento anterior"));
     build::place(cmdA, kStripLeft, kElementRowTop, kStepButtonWidth, kStepButtonHeight);
 
@@ -206,7 +196,7 @@ void MainWindow::buildLowerArea()
     cmbN->setToolTip(QStringLiteral("Selecione um Elemento"));
     cmbN->setMaxVisibleItems(20);
 
-    cmdP = pictureButton(Picture4, QStringLiteral("cmdP"), QStringLiteral("element-next"), kArrowPictureSize);
+    cmdP = build::pictureButton(Picture4, QStringLiteral("cmdP"), QStringLiteral("element-next"), kArrowPictureSize);
     cmdP->setAccessibleName(QStringLiteral("Próximo elemento"));
     build::place(cmdP, kStripLeft + kNextButtonLeft, kElementRowTop, kStepButtonWidth, kStepButtonHeight);
 
@@ -243,7 +233,7 @@ void MainWindow::buildSearchBox()
     txtBusca->setPalette(pal);
     txtBusca->setToolTip(kSearchToolTip);
 
-    auto *search = pictureButton(Picture6, QStringLiteral("cmdBusca"), QStringLiteral("search"), QSize(16, 16));
+    auto *search = build::pictureButton(Picture6, QStringLiteral("cmdBusca"), QStringLiteral("search"), QSize(16, 16));
     build::place(search, kRightColumnWidth - 375, 0, 375, 375);
     search->setToolTip(QStringLiteral("Localizar"));
     cmdBusca = search;

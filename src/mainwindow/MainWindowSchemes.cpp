@@ -7,9 +7,9 @@
 #include "mainwindow/DesignList.h"
 #include "mainwindow/ElementCell.h"
 #include "mainwindow/LegendFrame.h"
-#include "mainwindow/PictureWidget.h"
 #include "mainwindow/SchemeTable.h"
 #include "mainwindow/TableCanvas.h"
+#include "mainwindow/WidgetBuild.h"
 #include "mainwindow/Twips.h"
 
 #include <QComboBox>
@@ -29,24 +29,15 @@ constexpr QSize kArrowPictureSize(23, 19);
 
 const QString kWindowTitle = QStringLiteral(" Zelmora");
 
-QAbstractButton *makeStepButton(QWidget *strip, const QString &name, const QString &picture, int left)
-{
-    auto *button = new QToolButton(strip);
-    button->setObjectName(name);
-    button->setGeometry(zelmora::twipsRect(left, kStepButtonTop, kStepButtonWidth, kStepButtonHeight));
-    button->setIcon(zelmora::pictureIcon(picture));
-    button->setIconSize(kArrowPictureSize);
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    return button;
-}
-
 } // namespace
 
 void MainWindow::buildSchemeStrip()
 {
     if (!pctTab1)
         return;
-    cmdA2 = makeStepButton(pctTab1, QStringLiteral("cmdA2"), QStringLiteral("scheme-previous"), 0);
+    cmdA2 = zelmora::build::pictureButton(pctTab1, QStringLiteral("cmdA2"), QStringLiteral("scheme-previous"),
+                                          kArrowPictureSize);
+    cmdA2->setGeometry(zelmora::twipsRect(0, kStepButtonTop, kStepButtonWidth, kStepButtonHeight));
     cmdA2->setAccessibleName(QStringLiteral("Tabela anterior"));
 
     cmbTab = new QComboBox(pctTab1);
@@ -56,7 +47,9 @@ void MainWindow::buildSchemeStrip()
     cmbTab->setToolTip(QStringLiteral("Selecione a tabela que deseja ver"));
     cmbTab->setMaxVisibleItems(zelmora::kSchemeCount);
 
-    cmdP2 = makeStepButton(pctTab1, QStringLiteral("cmdP2"), QStringLiteral("scheme-next"), kNextButtonLeft);
+    cmdP2 = zelmora::build::pictureButton(pctTab1, QStringLiteral("cmdP2"), QStringLiteral("scheme-next"),
+                                          kArrowPictureSize);
+    cmdP2->setGeometry(zelmora::twipsRect(kNextButtonLeft, kStepButtonTop, kStepButtonWidth, kStepButtonHeight));
     cmdP2->setAccessibleName(QStringLiteral("Próxima tabela"));
 
     // Direct connections: setting the position from code has applied the scheme on return.

@@ -1,10 +1,12 @@
 #include "mainwindow/WidgetBuild.h"
 
 #include "mainwindow/ColorValues.h"
+#include "mainwindow/PictureWidget.h"
 #include "mainwindow/Twips.h"
 
 #include <QFont>
 #include <QLabel>
+#include <QToolButton>
 
 namespace zelmora::build {
 
@@ -37,6 +39,16 @@ QWidget *container(QWidget *parent, const QString &name, int left, int top, int 
     result->setObjectName(name);
     place(result, left, top, width, height);
     return result;
+}
+
+QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &picture, QSize pictureSize)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(pictureIcon(picture));
+    button->setIconSize(pictureSize);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    return button;
 }
 
 QFont designFont(double pointSize, bool bold)

@@ -4,10 +4,12 @@
 
 #include "elementdata/ElementData.h"
 
+#include <QSize>
 #include <QString>
 
 class QFont;
 class QLabel;
+class QToolButton;
 class QWidget;
 
 namespace zelmora::build {
@@ -24,6 +26,9 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption, int 
 
 // A container with its design name at a design rectangle.
 QWidget *container(QWidget *parent, const QString &name, int left, int top, int width, int height);
+
+// A button that shows only one of the project's pictures (":/pictures/<picture>.svg").
+QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &picture, QSize pictureSize);
 
 // "MS Sans Serif" (the windows' font) at `pointSize`.
 QFont designFont(double pointSize, bool bold = false);
