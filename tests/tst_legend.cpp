@@ -3,9 +3,9 @@
 
 #include "elementdata/LatticeTable.h"
 #include "mainwindow/AppSetup.h"
-#include "mainwindow/ColorValues.h"
+#include "widgets/Palette.h"
 #include "mainwindow/LegendFrame.h"
-#include "mainwindow/Twips.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QLabel>

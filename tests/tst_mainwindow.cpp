@@ -5,7 +5,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/RandomPick.h"
-#include "mainwindow/Twips.h"
+#include "widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "mainwindow/PictureWidget.h"
+#include "widgets/Pictures.h"
 
 #include <QDir>
 #include <QIcon>

@@ -3,11 +3,11 @@
 
 #include "elementdata/ElementData.h"
 #include "mainwindow/AppSetup.h"
-#include "mainwindow/ColorValues.h"
+#include "widgets/Palette.h"
 #include "mainwindow/PanelTexts.h"
 #include "mainwindow/PropertyPanels.h"
-#include "mainwindow/Twips.h"
-#include "mainwindow/ValueBox.h"
+#include "widgets/Twips.h"
+#include "widgets/ValueBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -570,7 +570,8 @@ void TestPropertyPanels::boxesInTheirPanels()
                  qPrintable(QString::number(n)));
         previous = at;
     }
-    QCOMPARE(panel->geometry(), zelmora::twipsRect(60, 1200, 9285, 2295));
+    QCOMPARE(panel->mapTo(m_area, QPoint(0, 0)), zelmora::twipsRect(60, 1200, 9285, 2295).topLeft());
+    QCOMPARE(panel->size(), zelmora::twipsRect(60, 1200, 9285, 2295).size());
 }
 
 void TestPropertyPanels::optionsFitTheirColumn()

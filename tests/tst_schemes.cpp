@@ -4,11 +4,11 @@
 
 #include "elementdata/ElementData.h"
 #include "mainwindow/AppSetup.h"
-#include "mainwindow/ColorValues.h"
+#include "widgets/Palette.h"
 #include "mainwindow/ElementCell.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SchemeTable.h"
-#include "mainwindow/Twips.h"
+#include "widgets/Twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -338,14 +338,15 @@ void TestSchemes::choosingTheAppliedSchemeChangesNothing()
     choose(kSummaryPosition);
     choose(kHalogens);
     // Marks that a repaint would wipe out.
-    cell(0)->setBackColor(Qt::magenta);
+    constexpr ColorValue kMark = 0xFF00FF;
+    cell(0)->setBackColor(kMark);
     m_window->setWindowTitle(QStringLiteral("marker"));
 
     choose(kHalogens);
     QTest::mouseClick(m_window->findChild<QLabel *>(QStringLiteral("lblLegenda_7")), Qt::LeftButton);
 
     QCOMPARE(schemeList()->currentIndex(), kHalogens);
-    QCOMPARE(cell(0)->backColor(), QColor(Qt::magenta));
+    QCOMPARE(cell(0)->backColor(), kMark);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("marker"));
     QCOMPARE(visibleLegends(m_window.get()), QList<int>{0});
 

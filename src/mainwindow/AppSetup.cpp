@@ -1,5 +1,7 @@
 #include "mainwindow/AppSetup.h"
 
+#include "widgets/Theme.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -39,14 +41,12 @@ void installFontSubstitutes()
 
 void setUpApplication(QApplication &app)
 {
-    QApplication::setApplicationName(QStringLiteral("Zelmora"));
+    QApplication::setApplicationName(theme::kProductName);
     QApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Zelmora"));
 
     installFontSubstitutes();
-    QFont base(QStringLiteral("MS Sans Serif"));
-    base.setPointSizeF(8.25);
-    app.setFont(base);
+    app.setFont(theme::formFont());
 }
 
 } // namespace zelmora

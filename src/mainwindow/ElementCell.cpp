@@ -1,21 +1,19 @@
 #include "mainwindow/ElementCell.h"
 
-#include <QMouseEvent>
+#include "widgets/Palette.h"
 
 namespace zelmora {
 
 ElementCell::ElementCell(int cellIndex, QWidget *parent)
-    : QLabel(parent)
-    , m_cellIndex(cellIndex)
+    : ClickableLabel(parent)
 {
     setObjectName(QStringLiteral("lbl_%1").arg(cellIndex));
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
     setFrameStyle(QFrame::NoFrame | QFrame::Plain); // a plain border takes the text colour
-    m_backColor = palette().color(QPalette::Window);
 }
 
-void ElementCell::setBackColor(const QColor &color)
+void ElementCell::setBackColor(ElementData::ColorValue color)
 {
     if (color == m_backColor)
         return;
@@ -33,27 +31,14 @@ void ElementCell::holdBackColor(bool hold)
 
 void ElementCell::applyBackColor()
 {
-    if (palette().color(QPalette::Window) == m_backColor)
-        return;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, m_backColor);
-    setPalette(pal);
+    if (toColorValue(palette().color(QPalette::Window)) != m_backColor)
+        zelmora::setColors(this, {{QPalette::Window, m_backColor}});
 }
 
-void ElementCell::setTextColor(const QColor &color)
-{
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
-    setPalette(pal);
-}
-
-void ElementCell::setColors(const QColor &back, const QColor &text)
+void ElementCell::setColors(ElementData::ColorValue back, ElementData::ColorValue text)
 {
     m_backColor = back;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::WindowText, text);
-    setPalette(pal);
+    zelmora::setColors(this, {{QPalette::Window, back}, {QPalette::WindowText, text}});
 }
 
 void ElementCell::setHighlighted(bool highlighted)
@@ -68,8 +53,6 @@ void ElementCell::setHighlighted(bool highlighted)
     }
 }
 
-bool ElementCell::isHighlighted() const { return frameShape() != QFrame::NoFrame; }
-
 void ElementCell::setFontSize(int pointSize)
 {
     // "MS Sans Serif" 8 is 8.25 points, as the rest of the window's type.
@@ -79,22 +62,6 @@ void ElementCell::setFontSize(int pointSize)
         return;
     f.setPointSizeF(size);
     setFont(f);
-}
-
-void ElementCell::mousePressEvent(QMouseEvent *event)
-{
-    m_pressInside = true;
-    Q_EMIT pressed(m_cellIndex, event->button());
-    event->accept();
-}
-
-void ElementCell::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool wasPressed = m_pressInside;
-    m_pressInside = false;
-    if (wasPressed && rect().contains(event->position().toPoint()))
-        Q_EMIT clicked(m_cellIndex);
-    event->accept();
 }
 
 } // namespace zelmora

@@ -1,156 +1,133 @@
 #include "mainwindow/LegendFrame.h"
 
-#include "mainwindow/ColorValues.h"
-#include "mainwindow/LegendTable.h"
-#include "mainwindow/Twips.h"
+#include "elementdata/SchemeLegends.h"
+#include "widgets/ClickableLabel.h"
+#include "widgets/Palette.h"
+#include "widgets/Theme.h"
+#include "widgets/Twips.h"
 
-#include <QLabel>
-#include <QMouseEvent>
+#include <QStackedWidget>
+
+#include <algorithm>
+#include <span>
 
 namespace zelmora {
 
 namespace {
 
-constexpr ElementData::ColorValue kLegendBackground = 0x4C3C2C;
-constexpr ElementData::ColorValue kHeadingText = 0xBAB2A1;
-constexpr ElementData::ColorValue kCaptionText = 0xFFFFFF;
-constexpr ElementData::ColorValue kSwatchBorder = 0x000000;
+using ElementData::LegendEntry;
 
 // Twips, inside the frame and inside a panel.
 constexpr int kFrameLeft = 8580, kFrameTop = 390, kFrameWidth = 2325, kFrameHeight = 3195;
 constexpr int kPanelLeft = 30, kPanelTop = 210, kPanelHeight = 3015;
+constexpr int kSummaryPanelWidth = 2295, kPanelWidth = 2235;
 constexpr int kHeadingLeft = 90, kHeadingWidth = 900, kHeadingHeight = 210;
 constexpr int kSwatchLeft = 60, kSwatchSize = 255, kFirstRowTop = 60, kRowPitch = 240;
 constexpr int kCaptionLeft = 360, kCaptionDrop = 30, kCaptionLineHeight = 195, kCaptionRightMargin = 30;
 
-const char *const kIndexProperty = "legendIndex";
+// How some rows are shown beyond swatch and caption: tool tips, captions of two lines (which
+// push the next row down) and a caption narrower than the panel.
+struct RowLook {
+    int swatch;
+    const char *swatchToolTip = nullptr;
+    const char *captionToolTip = nullptr;
+    int captionLines = 1;
+    int captionWidth = 0; // 0: up to the panel's right edge
+};
+
+constexpr const char *kHydrogenNote = "O H é anômalo e pode ser também considerado como um elemento do grupo 17.";
+
+constexpr RowLook kRowLooks[] = {
+    {.swatch = 11, .swatchToolTip = kHydrogenNote, .captionToolTip = kHydrogenNote},
+    {.swatch = 4, .swatchToolTip = "Não possui dados."},
+    {.swatch = 25, .captionLines = 2},
+    {.swatch = 72, .captionLines = 2},
+    {.swatch = 64, .captionLines = 2, .captionWidth = 1200}, // breaks after "Elementos"
+};
+
+RowLook lookOf(int swatch)
+{
+    const auto it = std::find_if(std::begin(kRowLooks), std::end(kRowLooks),
+                                 [swatch](const RowLook &look) { return look.swatch == swatch; });
+    return it != std::end(kRowLooks) ? *it : RowLook{swatch};
+}
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-void fillWith(QWidget *widget, ElementData::ColorValue color)
+ClickableLabel *makeSwatch(QWidget *panel, const LegendEntry &row, const RowLook &look, int top)
 {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, toQColor(color));
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
-}
-
-void setTextColor(QWidget *widget, ElementData::ColorValue color)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, toQColor(color));
-    widget->setPalette(pal);
-}
-
-QFont captionFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    return font;
-}
-
-QLabel *makeSwatch(QWidget *panel, const LegendRow &row, int top)
-{
-    auto *swatch = new QLabel(panel);
+    auto *swatch = new ClickableLabel(panel);
     swatch->setObjectName(QStringLiteral("lblLegenda_%1").arg(row.swatch));
     swatch->setGeometry(twipsRect(kSwatchLeft, top, kSwatchSize, kSwatchSize));
     swatch->setFrameShape(QFrame::Box);
     swatch->setFrameShadow(QFrame::Plain);
     swatch->setLineWidth(1);
-    fillWith(swatch, row.color);
-    setTextColor(swatch, kSwatchBorder); // a plain box frame is drawn in the text colour
-    if (!row.swatchToolTip.empty())
-        swatch->setToolTip(fromUtf8(row.swatchToolTip));
+    paint(swatch, row.color, theme::kBlack); // a plain box frame is drawn in the text colour
+    if (look.swatchToolTip)
+        swatch->setToolTip(QString::fromUtf8(look.swatchToolTip));
     return swatch;
 }
 
-QLabel *makeCaption(QWidget *panel, const LegendRow &row, int top, int panelWidth)
+void makeCaption(QWidget *panel, const LegendEntry &row, const RowLook &look, int top, int panelWidth)
 {
     auto *caption = new QLabel(fromUtf8(row.caption), panel);
     caption->setObjectName(QStringLiteral("lblClass_%1").arg(row.swatch));
-    caption->setFont(captionFont());
-    setTextColor(caption, kCaptionText);
+    caption->setFont(theme::formFont());
+    setColors(caption, {{QPalette::WindowText, theme::kWhite}});
     caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    caption->setWordWrap(row.captionLines > 1);
-    const int width = row.captionWidthTwips > 0 ? row.captionWidthTwips
-                                                : panelWidth - kCaptionLeft - kCaptionRightMargin;
-    caption->setGeometry(twipsRect(kCaptionLeft, top + kCaptionDrop, width, kCaptionLineHeight * row.captionLines));
-    if (!row.captionToolTip.empty())
-        caption->setToolTip(fromUtf8(row.captionToolTip));
-    return caption;
+    caption->setWordWrap(look.captionLines > 1);
+    const int width = look.captionWidth > 0 ? look.captionWidth : panelWidth - kCaptionLeft - kCaptionRightMargin;
+    caption->setGeometry(twipsRect(kCaptionLeft, top + kCaptionDrop, width, kCaptionLineHeight * look.captionLines));
+    if (look.captionToolTip)
+        caption->setToolTip(QString::fromUtf8(look.captionToolTip));
 }
 
 } // namespace
 
 LegendFrame::LegendFrame(QWidget *parent)
     : QFrame(parent)
+    , m_panels(new QStackedWidget(this))
+    , m_noPanel(new QWidget)
 {
     setObjectName(QStringLiteral("frmLegenda"));
     setGeometry(twipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
-    fillWith(this, kLegendBackground);
+    paint(this, theme::kCanvas, theme::kWhite);
 
-    auto *heading = new QLabel(QStringLiteral("Legenda"), this);
-    heading->setObjectName(QStringLiteral("lblLegenda_%1").arg(kLegendHeadingIndex));
-    heading->setFont(captionFont());
-    setTextColor(heading, kHeadingText);
+    auto *heading = new ClickableLabel(QStringLiteral("Legenda"), this);
+    heading->setObjectName(QStringLiteral("lblLegenda_%1").arg(kHeadingIndex));
+    heading->setFont(theme::formFont());
+    setColors(heading, {{QPalette::WindowText, theme::kCaptionGrey}});
     heading->setGeometry(twipsRect(kHeadingLeft, 0, kHeadingWidth, kHeadingHeight));
-    makeClickable(heading, kLegendHeadingIndex);
+    connect(heading, &ClickableLabel::clicked, this, [this] { Q_EMIT swatchClicked(kHeadingIndex); });
 
-    const auto panels = legendPanels();
-    for (std::size_t n = 0; n < panels.size(); ++n) {
-        const LegendPanel &layout = panels[n];
-        auto *panel = new QWidget(this);
+    // The panels share the summary panel's place; the others are a little narrower, which
+    // only their captions' room shows.
+    m_panels->setGeometry(twipsRect(kPanelLeft, kPanelTop, kSummaryPanelWidth, kPanelHeight));
+    for (int n = 0; n < ElementData::kLegendCount; ++n) {
+        auto *panel = new QWidget;
         panel->setObjectName(QStringLiteral("pctLeg_%1").arg(n));
-        panel->setGeometry(twipsRect(kPanelLeft, kPanelTop, layout.widthTwips, kPanelHeight));
-        fillWith(panel, kLegendBackground);
-        panel->hide();
-
+        panel->setGeometry(m_panels->rect()); // a hidden page is placed only when it is shown
+        const int panelWidth = n == 0 ? kSummaryPanelWidth : kPanelWidth;
         int top = kFirstRowTop;
-        for (const LegendRow &row : layout.rows) {
-            makeClickable(makeSwatch(panel, row, top), row.swatch);
-            makeCaption(panel, row, top, layout.widthTwips);
-            top += kRowPitch + kCaptionLineHeight * (row.captionLines - 1);
+        for (const LegendEntry &row : ElementData::LegendEntries(ElementData::Legend(n))) {
+            const RowLook look = lookOf(row.swatch);
+            ClickableLabel *swatch = makeSwatch(panel, row, look, top);
+            connect(swatch, &ClickableLabel::clicked, this, [this, index = row.swatch] { Q_EMIT swatchClicked(index); });
+            makeCaption(panel, row, look, top, panelWidth);
+            top += kRowPitch + kCaptionLineHeight * (look.captionLines - 1);
         }
-        m_panels[n] = panel;
+        m_panels->addWidget(panel);
     }
+    m_panels->addWidget(m_noPanel);
+    m_panels->setCurrentWidget(m_noPanel);
 }
 
-void LegendFrame::hideAllPanels()
-{
-    for (QWidget *panel : m_panels)
-        panel->hide();
-}
+void LegendFrame::hideAllPanels() { m_panels->setCurrentWidget(m_noPanel); }
 
 void LegendFrame::showPanel(int panel)
 {
-    if (panel >= 0 && panel < int(m_panels.size()))
-        m_panels[std::size_t(panel)]->show();
-}
-
-void LegendFrame::makeClickable(QWidget *label, int index)
-{
-    label->setProperty(kIndexProperty, index);
-    label->installEventFilter(this);
-}
-
-// A click is a left-button press and release on the same label, as on a button.
-bool LegendFrame::eventFilter(QObject *watched, QEvent *event)
-{
-    const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
-        return QFrame::eventFilter(watched, event);
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    if (mouse->button() != Qt::LeftButton)
-        return true;
-    if (type == QEvent::MouseButtonPress) {
-        m_pressed = watched;
-        return true;
-    }
-    const bool wasPressed = m_pressed == watched;
-    m_pressed = nullptr;
-    if (wasPressed && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint()))
-        Q_EMIT swatchClicked(watched->property(kIndexProperty).toInt());
-    return true;
+    if (panel >= 0 && panel < ElementData::kLegendCount)
+        m_panels->setCurrentIndex(panel);
 }
 
 } // namespace zelmora

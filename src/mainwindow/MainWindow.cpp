@@ -1,20 +1,21 @@
-// The window's state, start-up and closing.
+// The window's state, the map of its handlers, start-up and closing.
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/ColorValues.h"
 #include "mainwindow/ElementCell.h"
+#include "mainwindow/LegendFrame.h"
 #include "mainwindow/PropertyPanels.h"
 #include "mainwindow/RandomPick.h"
 #include "mainwindow/TableCanvas.h"
-#include "mainwindow/Twips.h"
+#include "widgets/Twips.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QResizeEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QScreen>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QThread>
 
 namespace {
@@ -34,6 +35,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
 {
     buildInterface();
+    connectHandlers();
     for (zelmora::ElementCell *cell : lbl)
         cell->holdBackColor(true);
     Form_Load();
@@ -43,52 +45,75 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
+// Every event the window handles and its handler. All connections are direct: setting a
+// list's index from code has run its handler to the end when the call returns.
+void MainWindow::connectHandlers()
+{
+    using zelmora::ClickableLabel;
+
+    for (int i = 0; i < kCellCount; ++i) {
+        connect(lbl[std::size_t(i)], &ClickableLabel::pressed, this, [this, i] { lbl_MouseDown(i); });
+        connect(lbl[std::size_t(i)], &ClickableLabel::clicked, this, [this, i] { lbl_Click(i); });
+    }
+    connect(pctTabela, &zelmora::TableCanvas::keyDown, this, &MainWindow::pctTabela_KeyDown);
+
+    connect(cmbN, &QComboBox::currentIndexChanged, this, &MainWindow::cmbN_Click);
+    connect(cmdA, &QAbstractButton::clicked, this, &MainWindow::cmdA_Click);
+    connect(cmdP, &QAbstractButton::clicked, this, &MainWindow::cmdP_Click);
+
+    connect(cmbTab, &QComboBox::currentIndexChanged, this, &MainWindow::cmbTab_Click);
+    connect(cmdA2, &QAbstractButton::clicked, this, &MainWindow::cmdA2_Click);
+    connect(cmdP2, &QAbstractButton::clicked, this, &MainWindow::cmdP2_Click);
+    connect(frmLegenda, &zelmora::LegendFrame::swatchClicked, this, &MainWindow::lblLegenda_Click);
+
+    connect(cmdFechar, &QAbstractButton::clicked, this, &MainWindow::cmdFechar_Click);
+}
+
+// Runs once, while the window is still hidden.
 void MainWindow::Form_Load()
 {
-    // 1. The design colours and symbols of the cells.
+    // The colours and symbols the cells were built with.
     for (std::size_t i = 0; i < lbl.size(); ++i) {
-        initialColors[i] = zelmora::toColorValue(lbl[i]->backColor());
+        initialColors[i] = lbl[i]->backColor();
         elementSymbols[i] = lbl[i]->text();
     }
 
-    // 2. The element list and the cell tool tips. The selection handler is connected only
-    // once the list is full: adding the first item makes it current.
-    for (std::int16_t z = 1; z <= kCellCount; ++z) {
-        currentRecord = ElementData::GetElementRecord(z);
-        if (!currentRecord)
-            continue;
-        const QString name = QString::fromStdString((*currentRecord)[ElementData::Name]);
-        cmbN->insertItem(z - 1, listItemText(name, z));
-        lbl[std::size_t(z - 1)]->setToolTip(QStringLiteral("%1 - %2").arg(z).arg(name));
+    // The element list and the cell tool tips. Adding the first item to the empty list makes
+    // it current; that is no selection yet, and the list ends with none, so that any start
+    // element, the first one too, runs the selection handler.
+    {
+        const QSignalBlocker noSelectionYet(cmbN);
+        for (std::int16_t z = 1; z <= kCellCount; ++z) {
+            currentRecord = ElementData::GetElementRecord(z);
+            if (!currentRecord)
+                continue;
+            const QString name = QString::fromStdString((*currentRecord)[ElementData::Name]);
+            cmbN->insertItem(z - 1, listItemText(name, z));
+            lbl[std::size_t(z - 1)]->setToolTip(QStringLiteral("%1 - %2").arg(z).arg(name));
+        }
+        cmbN->setCurrentIndex(-1);
     }
-    cmbN->setCurrentIndex(-1); // so that any start element, the first one too, runs the handler
-    connectSelection();
 
-    // 3, 4. The scheme list, ending in the summary scheme.
     addSchemeNames();
     selectSummaryScheme();
 
-    // 5. A random start element.
     cmbN->setCurrentIndex(zelmora::random::pick(kCellCount - 1, zelmora::random::reseededDraw()));
 
-    // 6. Where the table stands by design, in twips (Left 0, Top -300), for the layout when
+    // Where the table stands when the window opens (Left 0, Top -300), for the layout when
     // the window is restored.
     tableOrigin = QPoint(zelmora::pixelsToTwips(picTela->x()), zelmora::pixelsToTwips(picTela->y()));
 
-    // 7.
     for (QLabel *label : lblPeriodo)
         label->setToolTip(QStringLiteral("Períodos"));
     for (QLabel *label : lblfamilia)
         label->setToolTip(QStringLiteral("Grupos"));
 
-    // 8.
     NumberCells();
 
-    // 9, 10.
     panels->setMassToolTip(kMassToolTip);
     panels->fillReferences();
 
-    // 11, 12. The focus request is a no-op while hidden; showEvent gives the table the focus.
+    // A no-op while hidden; showEvent gives the table the focus.
     focusTable();
     panels->selectPanel(0);
 }
@@ -102,23 +127,14 @@ void MainWindow::NumberCells()
     focusTable();
 }
 
-void MainWindow::focusTable()
-{
-    if (pctTabela)
-        pctTabela->setFocus(Qt::OtherFocusReason);
-}
+void MainWindow::focusTable() { pctTabela->setFocus(Qt::OtherFocusReason); }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    // Centred on the screen the window opens on.
-    if (const QScreen *display = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(display->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    zelmora::centreOnScreen(this);
     focusTable();
 }
 

@@ -15,6 +15,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTimer;
 
@@ -29,11 +30,16 @@ class ValueBox;
 
 // The periodic table window (frm1). Constructing it runs the whole start-up while hidden;
 // show() shows it. Handlers keep the names of the controls and events they serve.
-// Sources by concern: MainWindow.cpp (state, start-up, closing), MainWindowLayout.cpp and
-// MainWindowTable.cpp (building the controls; the grid's data is in TableGrid.cpp),
-// MainWindowSelection.cpp (the one selection path),
-// MainWindowKeyboard.cpp (arrow keys, step buttons), MainWindowSchemes.cpp (colour schemes
-// and legends).
+//
+// Where to look:
+//   MainWindow.cpp           state, start-up, closing, and connectHandlers(): every event of
+//                            every control and the handler it runs, in one list
+//   MainWindowLayout.cpp     the containers, the lists, the search box, the button bar
+//   MainWindowTable.cpp      the table canvas: cells, labels, selected-element display
+//                            (where each cell stands is data in TableGrid.cpp)
+//   MainWindowSelection.cpp  the one selection path (cmbN_Click)
+//   MainWindowKeyboard.cpp   arrow keys and the element step buttons
+//   MainWindowSchemes.cpp    colour schemes and legends (the schemes are rows of SchemeTable.h)
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -50,13 +56,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Start-up and closing (MainWindow.cpp).
-    void Form_Load();
-    void NumberCells();
-    void cmdFechar_Click();
-    void focusTable();
-
-    // Building the controls (MainWindowLayout.cpp, MainWindowTable.cpp).
+    // Building the controls (MainWindowLayout.cpp, MainWindowTable.cpp, MainWindowSchemes.cpp).
     void buildInterface();
     void buildTableCanvas();
     void buildCells();
@@ -65,9 +65,17 @@ private:
     void buildStateLegend();
     void buildGroupOptions();
     void buildLowerArea();
+    void buildElementStrip();
+    void buildSchemeStrip();
     void buildSearchBox();
     void buildButtonBar();
-    void connectSelection();
+    void connectHandlers();
+
+    // Start-up and closing (MainWindow.cpp).
+    void Form_Load();
+    void NumberCells();
+    void cmdFechar_Click();
+    void focusTable();
 
     // The one selection path (MainWindowSelection.cpp).
     void cmbN_Click();
@@ -80,10 +88,8 @@ private:
     void cmdA_Click();
 
     // Colour schemes and legends (MainWindowSchemes.cpp).
-    void buildSchemeStrip();      // cmdA2, cmbTab, cmdP2 inside pctTab1
-    void buildLegend();           // frmLegenda on pctTabela
-    void addSchemeNames();        // start-up step 3
-    void selectSummaryScheme();   // start-up step 4
+    void addSchemeNames();
+    void selectSummaryScheme();
     void cmbTab_Click();
     void cmdA2_Click();
     void cmdP2_Click();
@@ -92,52 +98,54 @@ private:
     // Form-level state shared by the handlers.
     std::array<QString, kCellCount> elementSymbols;
     std::array<ElementData::ColorValue, kCellCount> initialColors{};
-    QPoint tableOrigin;                 // design position of picTela, in twips
-    std::int16_t selectedNumber = 0;
+    QPoint tableOrigin;                 // where picTela stands when the window opens, in twips
     std::int16_t selectedIndex = 0;
     std::int16_t currentScheme = 0;
     std::optional<ElementData::ElementRecord> currentRecord;
 
-    // Controls the handlers use (every control also carries its design name as objectName).
+    // The controls; each also carries its name as objectName, which is how the tests find it.
+    zelmora::PictureWidget *imgFundo = nullptr;
     QWidget *picTela = nullptr;
+    zelmora::PictureWidget *pctTopo = nullptr;
+
     zelmora::TableCanvas *pctTabela = nullptr;
     std::array<zelmora::ElementCell *, kCellCount> lbl{};
+    std::array<QLabel *, 9> lblPeriodo{};
+    std::array<QLabel *, 38> lblfamilia{};
     QFrame *shpSelecao = nullptr;
     QLabel *lblSimb = nullptr;
     QLabel *lblZ = nullptr;
     QLabel *lblA = nullptr;
     zelmora::ValueBox *txtValor0 = nullptr; // the CAS box on the table canvas
-    QWidget *Picture4 = nullptr;
-    QComboBox *cmbN = nullptr;
-    QAbstractButton *cmdA = nullptr;
-    QAbstractButton *cmdP = nullptr;
-    QWidget *pctTab1 = nullptr;
-    QComboBox *cmbTab = nullptr;
-    QAbstractButton *cmdA2 = nullptr;
-    QAbstractButton *cmdP2 = nullptr;
     zelmora::LegendFrame *frmLegenda = nullptr;
-    zelmora::PropertyPanels *panels = nullptr;
-    QTimer *tmp = nullptr;
 
-    // The rest of the window's controls, for the display options, the search and the buttons.
-    zelmora::PictureWidget *imgFundo = nullptr;
-    zelmora::PictureWidget *pctTopo = nullptr;
-    std::array<QLabel *, 9> lblPeriodo{};
-    std::array<QLabel *, 38> lblfamilia{};
-    QWidget *Picture3 = nullptr;
+    QWidget *Picture3 = nullptr;           // the group-label options
     std::array<QRadioButton *, 2> optCol{};
-    QWidget *Picture6 = nullptr;
+
+    QWidget *Picture4 = nullptr;           // the lower control area
+    QAbstractButton *cmdA = nullptr;
+    QComboBox *cmbN = nullptr;
+    QAbstractButton *cmdP = nullptr;
+    QWidget *pctTab1 = nullptr;            // the scheme strip
+    QAbstractButton *cmdA2 = nullptr;
+    QComboBox *cmbTab = nullptr;
+    QAbstractButton *cmdP2 = nullptr;
+    zelmora::PropertyPanels *panels = nullptr;
+    QWidget *Picture6 = nullptr;           // the search box
     QLineEdit *txtBusca = nullptr;
     QAbstractButton *cmdBusca = nullptr;
-    QWidget *Picture5 = nullptr;
+    QWidget *Picture5 = nullptr;           // the maker's logo
     zelmora::PictureWidget *imgVelkarn = nullptr;
-    QWidget *Picture2 = nullptr;
-    QAbstractButton *cmdAni = nullptr;
-    QAbstractButton *cmdRel = nullptr;
-    QAbstractButton *cmdSobre = nullptr;
-    QAbstractButton *cmdFechar = nullptr;
+
+    QWidget *Picture2 = nullptr;           // the button bar
+    QPushButton *cmdAni = nullptr;
+    QPushButton *cmdRel = nullptr;
+    QPushButton *cmdSobre = nullptr;
+    QPushButton *cmdFechar = nullptr;
     QCheckBox *chkOnTop = nullptr;
-    QAbstractButton *cmdNox = nullptr;
-    QAbstractButton *cmdInfo = nullptr;
-    QAbstractButton *cmdSimb1 = nullptr;
+    QPushButton *cmdNox = nullptr;
+    QPushButton *cmdInfo = nullptr;
+    QPushButton *cmdSimb1 = nullptr;
+
+    QTimer *tmp = nullptr;                 // the demo timer
 };

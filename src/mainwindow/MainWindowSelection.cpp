@@ -6,8 +6,8 @@
 #include "mainwindow/ElementCell.h"
 #include "mainwindow/PropertyPanels.h"
 #include "mainwindow/TableGrid.h"
-#include "mainwindow/Twips.h"
-#include "mainwindow/ValueBox.h"
+#include "widgets/Twips.h"
+#include "widgets/ValueBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,30 +37,23 @@ int atomicNumberOf(const QString &itemText)
 
 } // namespace
 
-void MainWindow::connectSelection()
-{
-    // Direct: setting the index from code has shown the element when the call returns.
-    connect(cmbN, &QComboBox::currentIndexChanged, this, [this] { cmbN_Click(); }, Qt::DirectConnection);
-}
-
 void MainWindow::cmbN_Click()
 {
-    // 1. Every item ends in its atomic number; only "no item" (before start-up) has none.
+    // Every item ends in its atomic number; only "no item" (before start-up) has none.
     const int z = atomicNumberOf(cmbN->currentText());
     if (z < 1 || z > kCellCount)
         return;
-    selectedNumber = std::int16_t(z);
     const std::size_t i = std::size_t(z - 1);
 
-    // 2-4. Frame, then the old highlight off before the new one on: re-selecting keeps it.
+    // The frame moves, then the old highlight goes before the new one comes: re-selecting the
+    // same element keeps it highlighted.
     const zelmora::grid::CellPlace place = zelmora::grid::cellPlace(int(i));
     shpSelecao->setGeometry(zelmora::twipsRect(place.left - kFrameOffset, place.top - kFrameOffset,
                                                kFrameWidth, kFrameHeight));
-    if (selectedIndex >= 0 && selectedIndex < kCellCount)
-        lbl[std::size_t(selectedIndex)]->setHighlighted(false);
+    lbl[std::size_t(selectedIndex)]->setHighlighted(false);
     lbl[i]->setHighlighted(true);
 
-    // 5-9. The record into the panels; boxes 2, 10 and 15 are read back after their conversion.
+    // The record into the panels; boxes 10 and 15 are read back after their decimal comma.
     currentRecord = ElementData::GetElementRecord(std::int16_t(z));
     if (currentRecord) {
         const ElementData::ElementRecord &record = *currentRecord;
@@ -77,14 +70,14 @@ void MainWindow::cmbN_Click()
     if (currentRecord)
         panels->setValue(kSpanishNameBox, text((*currentRecord)[ElementData::SpanishName]));
 
-    // 10-13. The selected-element display on the table.
+    // The selected-element display on the table: the symbol alone, whatever the cells show,
+    // and the mass as its panel box shows it.
     lblSimb->setText(elementSymbols[i]);
     lblA->setText(panels->value(kMassBox));
     lblZ->setText(QString::number(z));
     if (currentRecord)
         txtValor0->setText(text((*currentRecord)[ElementData::CasNumber]));
 
-    // 14.
     selectedIndex = std::int16_t(i);
 }
 

@@ -3,14 +3,16 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/ColorValues.h"
 #include "mainwindow/ElementCell.h"
+#include "mainwindow/LegendFrame.h"
 #include "mainwindow/SelectionFrame.h"
 #include "mainwindow/TableCanvas.h"
 #include "mainwindow/TableGrid.h"
-#include "mainwindow/Twips.h"
-#include "mainwindow/ValueBox.h"
-#include "mainwindow/WidgetBuild.h"
+#include "widgets/Palette.h"
+#include "widgets/Theme.h"
+#include "widgets/Twips.h"
+#include "widgets/ValueBox.h"
+#include "widgets/WidgetBuild.h"
 
 #include <QLabel>
 
@@ -19,13 +21,7 @@ using ElementData::ColorValue;
 
 namespace {
 
-constexpr ColorValue kCanvasColor = 0x4C3C2C;
-constexpr ColorValue kTopGroupRowColor = 0x6B6352;
-constexpr ColorValue kWhite = 0xFFFFFF;
-constexpr ColorValue kBlack = 0x000000;
-constexpr ColorValue kCaptionGrey = 0xBAB2A1;
-constexpr ColorValue kValueBoxBack = 0x271F0E; // as the value boxes of the panels
-constexpr ColorValue kValueBoxText = 0x2FFFAD;
+constexpr ColorValue kStateLegendBack = 0xF0F0F0;
 
 constexpr int kCanvasWidth = 10935;
 constexpr int kCanvasHeight = 4485;
@@ -77,14 +73,12 @@ void MainWindow::buildTableCanvas()
     build::place(pctTabela, 0, 300, kCanvasWidth, kCanvasHeight);
     // Colours and type come from picTela and the window: white on the canvas colour, "MS Sans
     // Serif" 8. Controls set only what differs, which keeps building the table cheap.
-    connect(pctTabela, &TableCanvas::keyDown, this, [this](int key) { pctTabela_KeyDown(key); },
-            Qt::DirectConnection);
 
     buildCells();
     buildTableLabels();
     buildSelectedDisplay();
     buildStateLegend();
-    buildLegend();
+    frmLegenda = new LegendFrame(pctTabela);
 
     // Above the cells, so its outline shows over the neighbours' edges; the selection places it.
     shpSelecao = new SelectionFrame(pctTabela);
@@ -97,29 +91,26 @@ void MainWindow::buildCells()
         const grid::CellPlace place = grid::cellPlace(i);
         auto *cell = new ElementCell(i, pctTabela);
         cell->setGeometry(twipsRect(place.left, place.top, grid::kCellWidth, grid::kCellHeight));
-        cell->setColors(toQColor(grid::designBackColor(i)), toQColor(grid::stateTextColor(i)));
+        cell->setColors(grid::startUpBackColor(i), grid::stateTextColor(i));
         cell->setText(QString::fromLatin1(grid::kSymbols[std::size_t(i)].data(),
                                           qsizetype(grid::kSymbols[std::size_t(i)].size())));
-        connect(cell, &ElementCell::pressed, this, [this](int index, Qt::MouseButton) { lbl_MouseDown(index); },
-                Qt::DirectConnection);
-        connect(cell, &ElementCell::clicked, this, [this](int index) { lbl_Click(index); }, Qt::DirectConnection);
         lbl[std::size_t(i)] = cell;
     }
 
-    const QFont markerFont = build::designFont(18);
+    const QFont markerFont = theme::formFont(18);
     for (const Marker &marker : kMarkers) {
         QLabel *label = build::label(pctTabela, QLatin1String(marker.name), QLatin1String(marker.caption),
                                      grid::columnLeft(marker.column), grid::rowTop(marker.row), grid::kCellWidth,
                                      grid::kCellHeight);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(markerFont);
-        build::paint(label, marker.back, kBlack);
+        paint(label, marker.back, theme::kBlack);
     }
 }
 
 void MainWindow::buildTableLabels()
 {
-    const QFont periodFont = build::designFont(8.25, true);
+    const QFont periodFont = theme::formFont(8.25, true);
     for (std::size_t i = 0; i < lblPeriodo.size(); ++i) {
         const PeriodLabel &period = kPeriodLabels[i];
         QLabel *label = build::label(pctTabela, QStringLiteral("lblPeriodo_%1").arg(i), QLatin1String(period.caption),
@@ -129,7 +120,7 @@ void MainWindow::buildTableLabels()
         lblPeriodo[i] = label;
     }
 
-    const QFont nearRowFont = build::designFont(7);
+    const QFont nearRowFont = theme::formFont(7);
     auto groupLabel = [this](int index, const QString &caption, int left, int top, int width, int height) {
         QLabel *label = build::label(pctTabela, QStringLiteral("lblfamilia_%1").arg(index), caption, left, top,
                                      width, height);
@@ -145,15 +136,15 @@ void MainWindow::buildTableLabels()
 
         QLabel *top = groupLabel(k + kGroupCount, QLatin1String(kFamilyNames[k]), 360 + 450 * k, kTopRowTop,
                                  kTopRowWidth, kTopRowHeight);
-        build::paint(top, kTopGroupRowColor, kWhite);
+        paint(top, theme::kGroupRow, theme::kWhite);
     }
 
     QLabel *wideTop = groupLabel(kWideTopLabel, QStringLiteral("8B"), 3510, kTopRowTop, 1365, kTopRowHeight);
-    build::paint(wideTop, kTopGroupRowColor, kWhite);
+    paint(wideTop, theme::kGroupRow, theme::kWhite);
 
     QLabel *wideNear = groupLabel(kWideNearLabel, kBracketCaption, 3630, 1530, 1185, kNearRowHeight);
     wideNear->setFont(nearRowFont);
-    build::paint(wideNear, kCanvasColor, kWhite);
+    paint(wideNear, theme::kCanvas, theme::kWhite);
     wideNear->hide();
 }
 
@@ -164,30 +155,27 @@ void MainWindow::buildSelectedDisplay()
     // type of the markers and of the lists: each further font costs start-up time to load.
     QLabel *symbolCaption = build::label(pctTabela, QStringLiteral("lblSimbolo"), QStringLiteral("Símbolo"),
                                          1440, 330, 1200, 210);
-    build::paint(symbolCaption, kCanvasColor, kCaptionGrey);
+    paint(symbolCaption, theme::kCanvas, theme::kCaptionGrey);
 
     lblSimb = build::label(pctTabela, QStringLiteral("lblSimb"), QStringLiteral("Xxx"), 1440, 510, 1200, 630);
-    lblSimb->setFont(build::designFont(26, true));
+    lblSimb->setFont(theme::formFont(26, true));
     lblSimb->setToolTip(QStringLiteral("Símbolo"));
 
     lblZ = build::label(pctTabela, QStringLiteral("lblZ"), QStringLiteral("ZZZ"), 2700, 480, 1500, 390);
-    lblZ->setFont(build::designFont(18));
+    lblZ->setFont(theme::formFont(18));
     lblZ->setToolTip(QStringLiteral("Número Atômico"));
 
     lblA = build::label(pctTabela, QStringLiteral("lblA"), QStringLiteral("AAA"), 2700, 840, 2400, 300);
-    lblA->setFont(QFont(QStringLiteral("Arial"), 12));
+    lblA->setFont(theme::arialFont(12));
     lblA->setToolTip(QStringLiteral("Massa Atômica"));
 
     QLabel *casCaption = build::label(pctTabela, QStringLiteral("lblCASID"), QStringLiteral("CAS-ID"), 1440, 1230,
                                       660, 270);
-    build::paint(casCaption, kCanvasColor, kCaptionGrey);
+    paint(casCaption, theme::kCanvas, theme::kCaptionGrey);
 
     txtValor0 = new ValueBox(0, pctTabela);
     build::place(txtValor0, 2100, 1200, 1650, 300);
-    QPalette pal = txtValor0->palette();
-    pal.setColor(QPalette::Base, toQColor(kValueBoxBack));
-    pal.setColor(QPalette::Text, toQColor(kValueBoxText));
-    txtValor0->setPalette(pal);
+    paintTextBox(txtValor0, theme::kValueBack, theme::kValueText);
     txtValor0->setText(QStringLiteral("CAS-ID"));
 }
 
@@ -195,11 +183,11 @@ void MainWindow::buildStateLegend()
 {
     QLabel *heading = build::label(pctTabela, QStringLiteral("lblEstado"), QStringLiteral("Estado às CNTP"), 8580,
                                    3615, 2325, 225);
-    heading->setFont(build::designFont(8.25, true));
+    heading->setFont(theme::formFont(8.25, true));
     heading->setToolTip(QStringLiteral("Condições normais de temperatura e pressão = 0 °C e 1atm"));
 
     QWidget *box = build::container(pctTabela, QStringLiteral("pctLegendaEstado_10"), 8580, 3855, 2325, 600);
-    build::paint(box, 0xF0F0F0, kBlack);
+    paint(box, kStateLegendBack, theme::kBlack);
     struct Line {
         const char *text;
         ColorValue color;
@@ -212,7 +200,7 @@ void MainWindow::buildStateLegend()
     int top = 15;
     for (const Line &line : kLines) {
         QLabel *label = build::label(box, QString(), QString::fromUtf8(line.text), 90, top, 2175, 195);
-        build::paint(label, 0xF0F0F0, line.color);
+        paint(label, kStateLegendBack, line.color);
         top += 190;
     }
 }

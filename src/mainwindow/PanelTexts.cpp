@@ -1,20 +1,10 @@
 #include "mainwindow/PanelTexts.h"
 
-#include <initializer_list>
+#include "widgets/TextLines.h"
 
 namespace zelmora {
 
 namespace {
-
-const QString kLineEnd = QStringLiteral("\r\n");
-
-QString joinLines(std::initializer_list<const char *> lines)
-{
-    QString text;
-    for (const char *line : lines)
-        text += QString::fromUtf8(line) + kLineEnd;
-    return text;
-}
 
 // One reference per entry, its lines in order; an empty line follows each one.
 using Reference = std::initializer_list<const char *>;
@@ -67,7 +57,7 @@ const std::initializer_list<Reference> kReferences = {
 
 QString physicalNoteText()
 {
-    return joinLines({
+    return linesWithCrLf({
         "(!) Informações ",
         "",
         " Para os valores mostrados no ",
@@ -126,7 +116,7 @@ QString physicalNoteText()
 
 QString electronicNoteText()
 {
-    return joinLines({
+    return linesWithCrLf({
         " Para os valores mostrados no ",
         " campo Eletronegatividade",
         "",
@@ -139,7 +129,7 @@ QString referenceText()
 {
     QString text;
     for (const Reference &reference : kReferences)
-        text += joinLines(reference) + kLineEnd;
+        text += linesWithCrLf(reference) + kLineEnd;
     return text;
 }
 

@@ -4,8 +4,7 @@
 
 namespace zelmora {
 
-// Fixed texts of the property panels. Lines end with CR LF, as the boxes and the clipboard of
-// the original platform expect.
+// Fixed texts of the property panels. Every line ends with CR LF.
 
 // The note of the physical panel (txtInfoF).
 QString physicalNoteText();

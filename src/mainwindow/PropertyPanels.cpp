@@ -1,15 +1,17 @@
 #include "mainwindow/PropertyPanels.h"
 
-#include "mainwindow/ColorValues.h"
 #include "mainwindow/PanelTexts.h"
-#include "mainwindow/ReadOnlyTextBox.h"
-#include "mainwindow/Twips.h"
-#include "mainwindow/ValueBox.h"
+#include "widgets/Palette.h"
+#include "widgets/ReadOnlyTextBox.h"
+#include "widgets/Theme.h"
+#include "widgets/Twips.h"
+#include "widgets/ValueBox.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStackedWidget>
 
 #include <span>
 
@@ -97,11 +99,7 @@ const UnitTips kUnitTips[] = {
     {15, "Condutividade Elétrica", "E+6 / ohm(s) / metro(s)"},
 };
 
-constexpr ElementData::ColorValue kBoxBack = 0x00271F0E;
-constexpr ElementData::ColorValue kBoxText = 0x002FFFAD;
-constexpr ElementData::ColorValue kCaptionBack = 0x00C5C6BB;
-constexpr ElementData::ColorValue kCaptionText = 0x00000000;
-constexpr ElementData::ColorValue kNoteText = 0x00FFFF80;
+constexpr ElementData::ColorValue kCaptionBack = 0xC5C6BB;
 
 // Geometry in twips. The frames lie on top of each other in the lower area; boxes and notes
 // are placed inside a frame.
@@ -141,16 +139,6 @@ QRect boxAreaRect(const BoxPlace &place, int top, int height)
     return twipsRect(column.left, top, column.width, height);
 }
 
-// Dark text on the light caption back, whatever the window around it uses.
-void setCaptionColors(QLabel *caption)
-{
-    QPalette pal = caption->palette();
-    pal.setColor(QPalette::Window, toQColor(kCaptionBack));
-    pal.setColor(QPalette::WindowText, toQColor(kCaptionText));
-    caption->setPalette(pal);
-    caption->setAutoFillBackground(true);
-}
-
 } // namespace
 
 PropertyPanels::PropertyPanels(QWidget *area, QWidget *focusTarget)
@@ -161,20 +149,21 @@ PropertyPanels::PropertyPanels(QWidget *area, QWidget *focusTarget)
     buildOptions(area);
     buildValueBoxes();
     buildTextBoxes();
-
-    // Design state: the general panel shown (its option is selected in buildOptions).
-    for (int i = 0; i < kPanelCount; ++i)
-        m_frames[std::size_t(i)]->setVisible(i == General);
 }
 
+// The general panel is the one shown until start-up selects a panel.
 void PropertyPanels::buildFrames(QWidget *area)
 {
+    m_stack = new QStackedWidget(area);
+    m_stack->setGeometry(twipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
     for (std::size_t i = 0; i < m_frames.size(); ++i) {
-        auto *frame = new QGroupBox(text(kPanelOptions[i].frameCaption), area);
+        auto *frame = new QGroupBox(text(kPanelOptions[i].frameCaption));
         frame->setObjectName(text(kPanelOptions[i].frameName));
-        frame->setGeometry(twipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
+        frame->setGeometry(m_stack->rect()); // a hidden page is placed only when it is shown
+        m_stack->addWidget(frame);
         m_frames[i] = frame;
     }
+    m_stack->setCurrentIndex(General);
 }
 
 // "Ref. Bibliográficas" is the longest caption; at 7 points all four fit the column.
@@ -212,14 +201,17 @@ void PropertyPanels::buildValueBoxes()
         QGroupBox *frame = m_frames[std::size_t(place.panel)];
         const int top = kRowTops[place.row];
 
+        // Dark text on the light caption back, whatever the window around it uses.
         auto *caption = new QLabel(text(place.caption), frame);
         caption->setObjectName(QStringLiteral("lblNome_%1").arg(place.box));
         caption->setIndent(2);
-        setCaptionColors(caption);
+        paint(caption, kCaptionBack, theme::kBlack);
         caption->setGeometry(boxAreaRect(place, top, kCaptionHeight));
 
         auto *box = new ValueBox(place.box, frame);
-        box->setColors(toQColor(kBoxBack), toQColor(kBoxText));
+        setColors(box, {{QPalette::Base, theme::kValueBack},
+                        {QPalette::Window, theme::kValueBack},
+                        {QPalette::Text, theme::kValueText}});
         box->setGeometry(boxAreaRect(place, top + kCaptionHeight, kBoxHeight));
 
         m_captions[std::size_t(place.box)] = caption;
@@ -233,8 +225,6 @@ void PropertyPanels::buildValueBoxes()
 
 void PropertyPanels::buildTextBoxes()
 {
-    const QColor back = toQColor(kBoxBack);
-    const QColor fore = toQColor(kNoteText);
     const QString noteTip = QStringLiteral("Informações sobre os dados");
     const QRect noteRect = twipsRect(kNoteLeft, kRowTops[0], kInnerLeft + kInnerWidth - kNoteLeft,
                                      kContentBottom - kRowTops[0]);
@@ -244,17 +234,15 @@ void PropertyPanels::buildTextBoxes()
     auto *infoQ = new ReadOnlyTextBox(QStringLiteral("txtInfoQ"), m_frames[Electronic]);
     infoQ->setPlainText(electronicNoteText());
     for (ReadOnlyTextBox *note : {infoF, infoQ}) {
-        note->setColors(back, fore);
+        note->setColors(theme::kValueBack, theme::kNoteText);
         note->setToolTip(noteTip);
         note->setGeometry(noteRect);
     }
 
     auto *references = new ReadOnlyTextBox(QStringLiteral("txtRefBibliografica"), m_frames[References]);
-    references->setColors(back, fore);
+    references->setColors(theme::kValueBack, theme::kNoteText);
     references->setGeometry(twipsRect(kInnerLeft, kRowTops[0], kInnerWidth, kContentBottom - kRowTops[0]));
 
-    m_txtInfoF = infoF;
-    m_txtInfoQ = infoQ;
     m_txtRefBibliografica = references;
 }
 
@@ -304,9 +292,7 @@ void PropertyPanels::optPropriedades_Click(int index)
 {
     if (index < 0 || index >= kPanelCount)
         return;
-    for (QGroupBox *frame : m_frames)
-        frame->hide();
-    m_frames[std::size_t(index)]->show();
+    m_stack->setCurrentIndex(index);
     focusTable();
     Q_EMIT panelShown(index);
 }

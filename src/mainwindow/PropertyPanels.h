@@ -8,17 +8,18 @@
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
 class QRadioButton;
+class QStackedWidget;
 class QWidget;
 
 namespace zelmora {
 
+class ReadOnlyTextBox;
 class ValueBox;
 
 // The four property panels of the lower area (general, physical, electronic, references),
 // their option buttons, the value boxes txtValor(1..22) with their caption labels, the two note
-// boxes and the reference box. One panel is visible at a time.
+// boxes and the reference box. The panels are stacked at one place; one is visible at a time.
 class PropertyPanels : public QObject
 {
     Q_OBJECT
@@ -64,13 +65,12 @@ private:
 
     QPointer<QWidget> m_focusTarget;
     QButtonGroup *m_optionGroup = nullptr;
+    QStackedWidget *m_stack = nullptr;
     std::array<QGroupBox *, kPanelCount> m_frames{};
     std::array<QRadioButton *, kPanelCount> m_options{};
     std::array<ValueBox *, kLastBox + 1> m_boxes{};
     std::array<QLabel *, kLastBox + 1> m_captions{};
-    QPlainTextEdit *m_txtInfoF = nullptr;
-    QPlainTextEdit *m_txtInfoQ = nullptr;
-    QPlainTextEdit *m_txtRefBibliografica = nullptr;
+    ReadOnlyTextBox *m_txtRefBibliografica = nullptr;
 };
 
 } // namespace zelmora

@@ -4,9 +4,11 @@
 // explains them. The painter, the legend, the step buttons and the swatches all read this table.
 
 #include "elementdata/ElementData.h"
+#include "elementdata/SchemeLegends.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 class QComboBox;
@@ -23,7 +25,6 @@ enum class ColorSource {
 
 using ColorFunction = ElementData::ColorValue (*)(std::int16_t);
 
-inline constexpr int kNoLegend = -1;
 inline constexpr int kNoSwatch = -1;
 
 struct SchemeRow {
@@ -32,41 +33,45 @@ struct SchemeRow {
     int added;             // start-up adds the names in this order (1 first)
     ColorSource source;
     ColorFunction colorFunction; // for AtomicNumber and CellIndex only
-    int legend;            // pctLeg panel shown, or kNoLegend
+    std::optional<ElementData::Legend> legend; // the legend panel shown, if any
     int familySwatch;      // summary-legend swatch that selects this scheme, or kNoSwatch
 };
 
 inline constexpr int kSchemeCount = 26;
 
-// In list order: row k is the scheme at list position k.
+using Legend = ElementData::Legend;
+inline constexpr std::optional<Legend> kNoLegend = std::nullopt;
+
+// In list order: row k is the scheme at list position k. Adding a scheme is adding a row here
+// (and, for a colour function of its own, its class table in the element data).
 inline constexpr std::array<SchemeRow, kSchemeCount> kSchemes{{
     // position, name, added, colour source, colour function, legend, family swatch
-    {0, "Actinídeos", 19, ColorSource::AtomicNumber, ElementData::ColorActinides, 0, 10},
+    {0, "Actinídeos", 19, ColorSource::AtomicNumber, ElementData::ColorActinides, Legend::Summary, 10},
     {1, "Aluminóides", 22, ColorSource::AtomicNumber, ElementData::ColorAluminumGroup, kNoLegend, kNoSwatch},
-    {2, "Blocos s, p, d, f", 8, ColorSource::AtomicNumber, ElementData::ColorBlock, 5, kNoSwatch},
-    {3, "Calcogênios", 13, ColorSource::AtomicNumber, ElementData::ColorChalcogens, 0, 6},
+    {2, "Blocos s, p, d, f", 8, ColorSource::AtomicNumber, ElementData::ColorBlock, Legend::Block, kNoSwatch},
+    {3, "Calcogênios", 13, ColorSource::AtomicNumber, ElementData::ColorChalcogens, Legend::Summary, 6},
     {4, "Carbonóides", 23, ColorSource::AtomicNumber, ElementData::ColorCarbonGroup, kNoLegend, kNoSwatch},
-    {5, "Condutividade Térmica a 300K", 20, ColorSource::AtomicNumber, ElementData::ColorThermalConductivity, 8, kNoSwatch},
-    {6, "Data da Descoberta", 6, ColorSource::AtomicNumber, ElementData::ColorDiscoveryDate, 3, kNoSwatch},
-    {7, "Efeito Biológico", 2, ColorSource::AtomicNumber, ElementData::ColorBiologicalEffect, 1, kNoSwatch},
-    {8, "Estado a 25 °C", 3, ColorSource::AtomicNumber, ElementData::ColorStateAt25C, 2, kNoSwatch},
-    {9, "Estado a 700 °C", 4, ColorSource::AtomicNumber, ElementData::ColorStateAt700C, 2, kNoSwatch},
-    {10, "Gases Nobres", 17, ColorSource::AtomicNumber, ElementData::ColorNobleGases, 0, 8},
-    {11, "Halogênios", 14, ColorSource::AtomicNumber, ElementData::ColorHalogens, 0, 7},
-    {12, "Lantanídeos", 18, ColorSource::AtomicNumber, ElementData::ColorLanthanides, 0, 9},
-    {13, "Metais Alcalinos", 11, ColorSource::AtomicNumber, ElementData::ColorAlkaliMetals, 0, 0},
-    {14, "Metais Alcalino-Terrosos", 12, ColorSource::AtomicNumber, ElementData::ColorAlkalineEarthMetals, 0, 1},
+    {5, "Condutividade Térmica a 300K", 20, ColorSource::AtomicNumber, ElementData::ColorThermalConductivity, Legend::ThermalConductivity, kNoSwatch},
+    {6, "Data da Descoberta", 6, ColorSource::AtomicNumber, ElementData::ColorDiscoveryDate, Legend::DiscoveryDate, kNoSwatch},
+    {7, "Efeito Biológico", 2, ColorSource::AtomicNumber, ElementData::ColorBiologicalEffect, Legend::BiologicalEffect, kNoSwatch},
+    {8, "Estado a 25 °C", 3, ColorSource::AtomicNumber, ElementData::ColorStateAt25C, Legend::PhysicalState, kNoSwatch},
+    {9, "Estado a 700 °C", 4, ColorSource::AtomicNumber, ElementData::ColorStateAt700C, Legend::PhysicalState, kNoSwatch},
+    {10, "Gases Nobres", 17, ColorSource::AtomicNumber, ElementData::ColorNobleGases, Legend::Summary, 8},
+    {11, "Halogênios", 14, ColorSource::AtomicNumber, ElementData::ColorHalogens, Legend::Summary, 7},
+    {12, "Lantanídeos", 18, ColorSource::AtomicNumber, ElementData::ColorLanthanides, Legend::Summary, 9},
+    {13, "Metais Alcalinos", 11, ColorSource::AtomicNumber, ElementData::ColorAlkaliMetals, Legend::Summary, 0},
+    {14, "Metais Alcalino-Terrosos", 12, ColorSource::AtomicNumber, ElementData::ColorAlkalineEarthMetals, Legend::Summary, 1},
     {15, "Metais das Terras Raras", 21, ColorSource::AtomicNumber, ElementData::ColorRareEarthMetals, kNoLegend, kNoSwatch},
-    {16, "Metais para Moeda", 25, ColorSource::AtomicNumber, ElementData::ColorCoinageMetals, 9, kNoSwatch},
-    {17, "Não-Metais (Ametais)", 16, ColorSource::AtomicNumber, ElementData::ColorNonmetals, 0, 5},
+    {16, "Metais para Moeda", 25, ColorSource::AtomicNumber, ElementData::ColorCoinageMetals, Legend::CoinageMetals, kNoSwatch},
+    {17, "Não-Metais (Ametais)", 16, ColorSource::AtomicNumber, ElementData::ColorNonmetals, Legend::Summary, 5},
     {18, "Nitrogenóides (Pnicogênios)", 24, ColorSource::AtomicNumber, ElementData::ColorNitrogenGroup, kNoLegend, kNoSwatch},
     {19, "Número Atômico", 5, ColorSource::AtomicNumberRamp, nullptr, kNoLegend, kNoSwatch},
-    {20, "Propriedades (Resumo)", 1, ColorSource::InitialColors, nullptr, 0, kNoSwatch},
-    {21, "Raio Atômico", 10, ColorSource::AtomicNumber, ElementData::ColorAtomicRadius, 7, kNoSwatch},
-    {22, "Rede Cristalográfica", 9, ColorSource::CellIndex, ElementData::ColorCrystalLattice, 6, kNoSwatch},
-    {23, "Semi-Metais (Metalóides) - (ANTIGA)", 15, ColorSource::AtomicNumber, ElementData::ColorSemimetals, 0, kNoSwatch},
-    {24, "Supercondutores em Baixas Temperaturas", 7, ColorSource::AtomicNumber, ElementData::ColorSuperconductivity, 4, kNoSwatch},
-    {25, "Transférmios", 26, ColorSource::AtomicNumber, ElementData::ColorTransfermium, 10, kNoSwatch},
+    {20, "Propriedades (Resumo)", 1, ColorSource::InitialColors, nullptr, Legend::Summary, kNoSwatch},
+    {21, "Raio Atômico", 10, ColorSource::AtomicNumber, ElementData::ColorAtomicRadius, Legend::AtomicRadius, kNoSwatch},
+    {22, "Rede Cristalográfica", 9, ColorSource::CellIndex, ElementData::ColorCrystalLattice, Legend::CrystalLattice, kNoSwatch},
+    {23, "Semi-Metais (Metalóides) - (ANTIGA)", 15, ColorSource::AtomicNumber, ElementData::ColorSemimetals, Legend::Summary, kNoSwatch},
+    {24, "Supercondutores em Baixas Temperaturas", 7, ColorSource::AtomicNumber, ElementData::ColorSuperconductivity, Legend::Superconductivity, kNoSwatch},
+    {25, "Transférmios", 26, ColorSource::AtomicNumber, ElementData::ColorTransfermium, Legend::Transfermium, kNoSwatch},
 }};
 
 QString schemeName(const SchemeRow &scheme);

@@ -1,5 +1,6 @@
 #include "mainwindow/TableGrid.h"
 
+#include "elementdata/SchemeLegends.h"
 
 namespace zelmora::grid {
 
@@ -24,28 +25,6 @@ struct ColorRun {
     ElementData::ColorValue color;
     int first;
     int last;
-};
-
-// The summary colours the cells are designed with; cells not listed are white.
-constexpr ColorRun kDesignBackColors[] = {
-    {0xFFFFFF, 1, 1},
-    {0x00D189, 2, 2},    {0x00D189, 10, 10},  {0x00D189, 18, 18},   {0x00D189, 36, 36},
-    {0x00D189, 54, 54},  {0x00D189, 86, 86},
-    {0xDA8536, 3, 3},    {0xDA8536, 11, 11},  {0xDA8536, 19, 19},   {0xDA8536, 37, 37},
-    {0xDA8536, 55, 55},  {0xDA8536, 87, 87},
-    {0xE8A44F, 4, 4},    {0xE8A44F, 12, 12},  {0xE8A44F, 20, 20},   {0xE8A44F, 38, 38},
-    {0xE8A44F, 56, 56},  {0xE8A44F, 88, 88},
-    {0x00CCFF, 5, 7},    {0x00CCFF, 14, 15},  {0x00CCFF, 33, 33},
-    {0x99A8FF, 8, 8},    {0x99A8FF, 16, 16},  {0x99A8FF, 34, 34},   {0x99A8FF, 52, 52},
-    {0xC4C2FF, 9, 9},    {0xC4C2FF, 17, 17},  {0xC4C2FF, 35, 35},   {0xC4C2FF, 53, 53},
-    {0xC4C2FF, 85, 85},
-    {0xEE9944, 13, 13},  {0xEE9944, 31, 32},  {0xEE9944, 49, 51},   {0xEE9944, 81, 84},
-    {0xEE9944, 114, 116},
-    {0xFFBB66, 21, 30},  {0xFFBB66, 39, 48},  {0xFFBB66, 72, 80},   {0xFFBB66, 104, 112},
-    {0x50EEFF, 57, 71},
-    {0x5E8BAD, 89, 103},
-    {0xEF9A45, 113, 113},
-    {0xC0C0C0, 117, 118},
 };
 
 // Gases dark red, liquids blue, the unconfirmed odd elements dark grey; everything else black.
@@ -95,7 +74,7 @@ CellPlace cellPlace(int cellIndex)
     return {};
 }
 
-ElementData::ColorValue designBackColor(int cellIndex) { return colorOf(kDesignBackColors, cellIndex, 0xFFFFFF); }
+ElementData::ColorValue startUpBackColor(int cellIndex) { return ElementData::SummaryColor(std::int16_t(cellIndex + 1)); }
 
 ElementData::ColorValue stateTextColor(int cellIndex) { return colorOf(kStateTextColors, cellIndex, 0x000000); }
 

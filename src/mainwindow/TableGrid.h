@@ -1,7 +1,7 @@
 #pragma once
 
 // The periodic-table grid as data: where each cell stands (twips on the table canvas), the
-// symbols the cells are designed with, their start-up back colours and their state colours.
+// symbols the cells are built with, their start-up back colours and their state colours.
 
 #include "elementdata/ElementData.h"
 
@@ -41,11 +41,11 @@ struct CellPlace {
 // Place of cell `cellIndex` (atomic number - 1); row 0 outside 0..117.
 CellPlace cellPlace(int cellIndex);
 
-// The design caption of each cell: its chemical symbol.
+// The caption each cell is built with: its chemical symbol.
 extern const std::array<std::string_view, kCellCount> kSymbols;
 
-// Back colour each cell is designed with, the summary colours (0x00BBGGRR).
-ElementData::ColorValue designBackColor(int cellIndex);
+// The back colour each cell opens with: the summary colours (0x00BBGGRR).
+ElementData::ColorValue startUpBackColor(int cellIndex);
 
 // Text colour of each cell for the whole run: the element's state at normal conditions.
 ElementData::ColorValue stateTextColor(int cellIndex);

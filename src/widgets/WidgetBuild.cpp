@@ -1,10 +1,8 @@
-#include "mainwindow/WidgetBuild.h"
+#include "widgets/WidgetBuild.h"
 
-#include "mainwindow/ColorValues.h"
-#include "mainwindow/PictureWidget.h"
-#include "mainwindow/Twips.h"
+#include "widgets/Pictures.h"
+#include "widgets/Twips.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QToolButton>
 
@@ -13,15 +11,6 @@ namespace zelmora::build {
 void place(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twipsRect(left, top, width, height));
-}
-
-void paint(QWidget *widget, ElementData::ColorValue back, ElementData::ColorValue text)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, toQColor(back));
-    pal.setColor(QPalette::WindowText, toQColor(text));
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
 }
 
 QLabel *label(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
@@ -49,14 +38,6 @@ QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &
     button->setIconSize(pictureSize);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return button;
-}
-
-QFont designFont(double pointSize, bool bold)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
 }
 
 } // namespace zelmora::build

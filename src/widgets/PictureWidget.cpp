@@ -1,15 +1,11 @@
-#include "mainwindow/PictureWidget.h"
+#include "widgets/PictureWidget.h"
 
-#include <QIcon>
-#include <QMouseEvent>
+#include "widgets/Pictures.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace zelmora {
-
-QString picturePath(const QString &pictureName) { return QStringLiteral(":/pictures/%1.svg").arg(pictureName); }
-
-QIcon pictureIcon(const QString &pictureName) { return QIcon(picturePath(pictureName)); }
 
 PictureWidget::PictureWidget(const QString &pictureName, QWidget *parent)
     : QWidget(parent)
@@ -26,11 +22,18 @@ void PictureWidget::paintEvent(QPaintEvent *)
     m_renderer->render(&painter, QRectF(rect()));
 }
 
+void PictureWidget::mousePressEvent(QMouseEvent *event)
+{
+    m_click.press(event);
+    QWidget::mousePressEvent(event);
+}
+
 void PictureWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
+    const bool click = m_click.release(event, this);
     QWidget::mouseReleaseEvent(event);
+    if (click)
+        Q_EMIT clicked();
 }
 
 } // namespace zelmora

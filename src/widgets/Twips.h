@@ -1,9 +1,8 @@
 #pragma once
 
-// Positions and sizes of the forms are written in twips (1440 per inch). At 96 dpi that is 15 twips per
+// Positions and sizes of the windows are written in twips (1440 per inch). At 96 dpi that is 15 twips per
 // logical pixel; Qt's high-DPI scaling takes it from there. Every conversion goes through here.
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -28,7 +27,6 @@ inline QRect twipsRect(int left, int top, int width, int height)
     return {x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y};
 }
 
-inline QPoint twipsPoint(int left, int top) { return {twipsToPixels(left), twipsToPixels(top)}; }
 inline QSize twipsSize(int width, int height) { return {twipsToPixels(width), twipsToPixels(height)}; }
 
 } // namespace zelmora

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "widgets/ClickTracker.h"
+
 #include <QWidget>
 
 class QSvgRenderer;
 
 namespace zelmora {
 
-// Shows one of the project's SVG pictures (":/pictures/<name>.svg") scaled to the widget,
-// so it stays crisp at any scale factor. Clicks are reported for the logo.
+// Shows one of the project's pictures scaled to the widget, so it stays crisp at any scale
+// factor, and reports clicks (the logos open the About window).
 class PictureWidget : public QWidget
 {
     Q_OBJECT
@@ -20,16 +22,12 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QSvgRenderer *m_renderer;
+    ClickTracker m_click;
 };
-
-// The path of a picture in the resources.
-QString picturePath(const QString &pictureName);
-
-// An icon rendered from a picture (for buttons and the window icon).
-QIcon pictureIcon(const QString &pictureName);
 
 } // namespace zelmora

@@ -1,0 +1,44 @@
+#pragma once
+
+// What the legends of the colour schemes say, read from the same class rows as the scheme
+// colour functions, so a swatch always shows the colour of the cells it explains.
+
+#include "elementdata/ElementData.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace ElementData {
+
+// One row of a legend: a swatch (numbered, as the window addresses it) and its caption.
+struct LegendEntry {
+    int swatch = 0;
+    ColorValue color = 0;
+    std::string_view caption; // UTF-8
+};
+
+// The legends, numbered as the legend panels of the main window.
+enum class Legend {
+    Summary,
+    BiologicalEffect,
+    PhysicalState, // both state schemes
+    DiscoveryDate,
+    Superconductivity,
+    Block,
+    CrystalLattice,
+    AtomicRadius,
+    ThermalConductivity,
+    CoinageMetals,
+    Transfermium,
+};
+inline constexpr int kLegendCount = 11;
+
+// The rows of `legend`, top to bottom.
+std::span<const LegendEntry> LegendEntries(Legend legend);
+
+// The colour a cell opens with: the system's own classification, explained by the summary
+// legend; white outside 1..118.
+ColorValue SummaryColor(std::int16_t atomicNumber);
+
+} // namespace ElementData

@@ -1,0 +1,40 @@
+#include "widgets/ReadOnlyLine.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace zelmora {
+
+ReadOnlyLine::ReadOnlyLine(QWidget *parent)
+    : QLineEdit(parent)
+{
+    // Read-only keeps selection, Ctrl+C and the navigation keys, and refuses every edit
+    // (typing, input-method text, Backspace, Ctrl+X, Ctrl+V, undo, drops, middle-click paste).
+    setReadOnly(true);
+    connect(this, &ReadOnlyLine::clicked, this, &QLineEdit::selectAll);
+}
+
+void ReadOnlyLine::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    m_click.press(event);
+}
+
+// The click counts on release, after the line edit has placed its cursor, so the whole-text
+// selection is what stays.
+void ReadOnlyLine::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (m_click.release(event, this))
+        Q_EMIT clicked();
+}
+
+// Keys the read-only box has no use for (typed characters, Backspace, Enter) end here rather
+// than travel to the containers and the window.
+void ReadOnlyLine::keyPressEvent(QKeyEvent *event)
+{
+    QLineEdit::keyPressEvent(event);
+    event->accept();
+}
+
+} // namespace zelmora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "widgets/ClickTracker.h"
+
+#include <QLineEdit>
+
+namespace zelmora {
+
+// A one-line box whose text can be selected and copied but never changed: a click selects
+// the whole text, Ctrl+C copies it. Value boxes and the About window's addresses are such boxes.
+class ReadOnlyLine : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit ReadOnlyLine(QWidget *parent);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    ClickTracker m_click;
+};
+
+} // namespace zelmora

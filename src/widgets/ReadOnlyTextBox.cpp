@@ -1,0 +1,44 @@
+#include "widgets/ReadOnlyTextBox.h"
+
+#include "widgets/Palette.h"
+
+#include <QKeyEvent>
+
+namespace zelmora {
+
+ReadOnlyTextBox::ReadOnlyTextBox(const QString &objectName, QWidget *parent, Copy copy, Lines lines)
+    : QPlainTextEdit(parent)
+    , m_copy(copy)
+{
+    setObjectName(objectName);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (lines == Lines::RunOn) {
+        setLineWrapMode(QPlainTextEdit::NoWrap);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    } else {
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
+
+void ReadOnlyTextBox::setColors(ElementData::ColorValue back, ElementData::ColorValue text)
+{
+    paintTextBox(this, back, text);
+}
+
+// Read-only alone would still let the arrow and page keys scroll and Ctrl+A select.
+void ReadOnlyTextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (m_copy == Copy::WithCtrlC && event->matches(QKeySequence::Copy)) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// A selectable text takes input-method text even when read-only; these boxes take none.
+void ReadOnlyTextBox::inputMethodEvent(QInputMethodEvent *event) { event->ignore(); }
+
+} // namespace zelmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "elementdata/ElementData.h"
+
+#include <QPlainTextEdit>
+
+namespace zelmora {
+
+// A multi-line box for fixed texts (notes, references, report, information, version notes):
+// the mouse selects, the scroll bars and the wheel scroll, nothing can change the text. No
+// key reaches it but, where copying is allowed, Ctrl+C; typed text that arrives through an
+// input method (a dead key, say) or a drop is refused too.
+class ReadOnlyTextBox : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    enum class Copy { WithCtrlC, Never };
+    enum class Lines { Wrap, RunOn }; // RunOn: long lines scroll sideways instead of wrapping
+
+    ReadOnlyTextBox(const QString &objectName, QWidget *parent, Copy copy = Copy::WithCtrlC,
+                    Lines lines = Lines::Wrap);
+
+    // Back and text colour.
+    void setColors(ElementData::ColorValue back, ElementData::ColorValue text);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    Copy m_copy;
+};
+
+} // namespace zelmora

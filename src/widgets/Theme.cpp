@@ -1,0 +1,21 @@
+#include "widgets/Theme.h"
+
+namespace zelmora::theme {
+
+namespace {
+QFont font(const QString &family, double pointSize, bool bold)
+{
+    QFont result(family);
+    result.setPointSizeF(pointSize);
+    result.setBold(bold);
+    return result;
+}
+} // namespace
+
+QFont formFont(double pointSize, bool bold) { return font(QStringLiteral("MS Sans Serif"), pointSize, bold); }
+
+QFont arialFont(double pointSize, bool bold) { return font(QStringLiteral("Arial"), pointSize, bold); }
+
+QFont courierFont(double pointSize) { return font(QStringLiteral("Courier New"), pointSize, false); }
+
+} // namespace zelmora::theme
