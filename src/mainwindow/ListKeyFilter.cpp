@@ -19,6 +19,9 @@ void ListKeyFilter::install(QComboBox *list)
 
 bool ListKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
+    // The read-only edit field would still take the text an input method commits.
+    if (event->type() == QEvent::InputMethod)
+        return true;
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);

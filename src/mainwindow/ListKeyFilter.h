@@ -8,7 +8,8 @@ namespace zelmora {
 
 // Nothing can be typed into the element and scheme lists: every key that would type a
 // character is dropped (a plain combo box would otherwise jump to the item starting with
-// that letter), except Ctrl+C. Navigation keys (arrows, Page Up/Down, Home/End) still work.
+// that letter), except Ctrl+C, and so is text from an input method. Navigation keys (arrows,
+// Page Up/Down, Home/End) still work.
 class ListKeyFilter : public QObject
 {
     Q_OBJECT

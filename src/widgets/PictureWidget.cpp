@@ -22,16 +22,18 @@ void PictureWidget::paintEvent(QPaintEvent *)
     m_renderer->render(&painter, QRectF(rect()));
 }
 
+// Accepted, so that a click on a picture never reaches the container below it as a second
+// click.
 void PictureWidget::mousePressEvent(QMouseEvent *event)
 {
     m_click.press(event);
-    QWidget::mousePressEvent(event);
+    event->accept();
 }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = m_click.release(event, this);
-    QWidget::mouseReleaseEvent(event);
+    event->accept();
     if (click)
         Q_EMIT clicked();
 }

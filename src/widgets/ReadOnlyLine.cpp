@@ -9,7 +9,7 @@ ReadOnlyLine::ReadOnlyLine(QWidget *parent)
     : QLineEdit(parent)
 {
     // Read-only keeps selection, Ctrl+C and the navigation keys, and refuses every edit
-    // (typing, input-method text, Backspace, Ctrl+X, Ctrl+V, undo, drops, middle-click paste).
+    // (typing, Backspace, Ctrl+X, Ctrl+V, undo, drops, middle-click paste).
     setReadOnly(true);
     connect(this, &ReadOnlyLine::clicked, this, &QLineEdit::selectAll);
 }
@@ -36,5 +36,8 @@ void ReadOnlyLine::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
     event->accept();
 }
+
+// A read-only line edit still inserts the text an input method commits.
+void ReadOnlyLine::inputMethodEvent(QInputMethodEvent *event) { event->ignore(); }
 
 } // namespace zelmora

@@ -7,7 +7,9 @@
 namespace zelmora {
 
 // A one-line box whose text can be selected and copied but never changed: a click selects
-// the whole text, Ctrl+C copies it. Value boxes and the About window's addresses are such boxes.
+// the whole text, Ctrl+C copies it. Typed text that arrives through an input method (a dead
+// key, say) is refused like any other. Value boxes and the About window's addresses are such
+// boxes.
 class ReadOnlyLine : public QLineEdit
 {
     Q_OBJECT
@@ -22,6 +24,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     ClickTracker m_click;
