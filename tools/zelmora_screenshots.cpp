@@ -4,11 +4,13 @@
 #include "mainwindow/AppSetup.h"
 #include "mainwindow/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -43,6 +45,26 @@ void choosePanel(QWidget &window, int panel)
 {
     if (auto *option = window.findChild<QRadioButton *>(QStringLiteral("optPropriedades_%1").arg(panel)))
         option->click();
+}
+
+// Opens a secondary window through its button, as a user does, and pictures it before
+// closing it again: the window is modal, so the pictures are taken from inside its loop.
+bool saveModal(QWidget &mainWindow, const char *button, const QString &dir, const char *name)
+{
+    auto *opener = mainWindow.findChild<QAbstractButton *>(QLatin1String(button));
+    if (!opener)
+        return false;
+    bool ok = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *window = QApplication::activeModalWidget();
+        if (window) {
+            QApplication::processEvents();
+            ok = save(*window, dir, QLatin1String(name), 1) && save(*window, dir, QLatin1String(name), 2);
+            window->close();
+        }
+    });
+    opener->click();
+    return ok;
 }
 
 } // namespace
@@ -82,5 +104,8 @@ int main(int argc, char *argv[])
         ok = save(window, outDir, QLatin1String(shot.name), 1) && ok;
         ok = save(window, outDir, QLatin1String(shot.name), 2) && ok;
     }
+    ok = saveModal(window, "cmdRel", outDir, "frm3") && ok;
+    ok = saveModal(window, "cmdInfo", outDir, "frm2") && ok;
+    ok = saveModal(window, "cmdSobre", outDir, "frmSobre") && ok;
     return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "mainwindow/PropertyPanels.h"
 #include "mainwindow/RandomPick.h"
 #include "mainwindow/TableCanvas.h"
+#include "widgets/PictureWidget.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowPlacement.h"
 
@@ -66,6 +67,11 @@ void MainWindow::connectHandlers()
     connect(cmdP2, &QAbstractButton::clicked, this, &MainWindow::cmdP2_Click);
     connect(frmLegenda, &zelmora::LegendFrame::swatchClicked, this, &MainWindow::lblLegenda_Click);
 
+    connect(cmdRel, &QAbstractButton::clicked, this, &MainWindow::cmdRel_Click);
+    connect(cmdInfo, &QAbstractButton::clicked, this, &MainWindow::cmdInfo_Click);
+    connect(cmdSobre, &QAbstractButton::clicked, this, &MainWindow::cmdSobre_Click);
+    connect(Picture5, &ClickableLabel::clicked, this, &MainWindow::Picture5_Click);
+    connect(imgVelkarn, &zelmora::PictureWidget::clicked, this, &MainWindow::imgVelkarn_Click);
     connect(cmdFechar, &QAbstractButton::clicked, this, &MainWindow::cmdFechar_Click);
 }
 
@@ -116,6 +122,8 @@ void MainWindow::Form_Load()
     // A no-op while hidden; showEvent gives the table the focus.
     focusTable();
     panels->selectPanel(0);
+
+    setAboutCreditLabels();
 }
 
 void MainWindow::NumberCells()

@@ -3,6 +3,7 @@
 #include "elementdata/ElementData.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -20,10 +21,14 @@ class QRadioButton;
 class QTimer;
 
 namespace zelmora {
+class AboutWindow;
+class ClickableLabel;
 class ElementCell;
 class LegendFrame;
 class PictureWidget;
+class MoreInfoWindow;
 class PropertyPanels;
+class ReportWindow;
 class TableCanvas;
 class ValueBox;
 } // namespace zelmora
@@ -40,6 +45,7 @@ class ValueBox;
 //   MainWindowSelection.cpp  the one selection path (cmbN_Click)
 //   MainWindowKeyboard.cpp   arrow keys and the element step buttons
 //   MainWindowSchemes.cpp    colour schemes and legends (the schemes are rows of SchemeTable.h)
+//   MainWindowWindows.cpp    opening the report, more-information and About windows
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -95,6 +101,19 @@ private:
     void cmdP2_Click();
     void lblLegenda_Click(int index);
 
+    // The secondary windows (MainWindowWindows.cpp). Each is loaded, hidden, when first asked
+    // for and unloaded when it closes; a load function gives the loaded one or loads it.
+    zelmora::ReportWindow *loadReportWindow();
+    zelmora::MoreInfoWindow *loadMoreInfoWindow();
+    zelmora::AboutWindow *loadAboutWindow();
+    void setAboutCreditLabels();
+    void cmdRel_Click();
+    QString reportText() const;
+    void cmdInfo_Click();
+    void cmdSobre_Click();
+    void Picture5_Click();
+    void imgVelkarn_Click();
+
     // Form-level state shared by the handlers.
     std::array<QString, kCellCount> elementSymbols;
     std::array<ElementData::ColorValue, kCellCount> initialColors{};
@@ -134,7 +153,7 @@ private:
     QWidget *Picture6 = nullptr;           // the search box
     QLineEdit *txtBusca = nullptr;
     QAbstractButton *cmdBusca = nullptr;
-    QWidget *Picture5 = nullptr;           // the maker's logo
+    zelmora::ClickableLabel *Picture5 = nullptr; // the maker's logo
     zelmora::PictureWidget *imgVelkarn = nullptr;
 
     QWidget *Picture2 = nullptr;           // the button bar
@@ -148,4 +167,8 @@ private:
     QPushButton *cmdSimb1 = nullptr;
 
     QTimer *tmp = nullptr;                 // the demo timer
+
+    QPointer<zelmora::ReportWindow> frm3;
+    QPointer<zelmora::MoreInfoWindow> frm2;
+    QPointer<zelmora::AboutWindow> frmSobre;
 };

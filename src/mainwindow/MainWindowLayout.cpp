@@ -8,6 +8,7 @@
 #include "mainwindow/PropertyPanels.h"
 #include "mainwindow/ReadOnlyList.h"
 #include "mainwindow/TableCanvas.h"
+#include "widgets/ClickableLabel.h"
 #include "widgets/Palette.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/Pictures.h"
@@ -86,12 +87,9 @@ void MainWindow::buildInterface()
     // maximise button when minimum and maximum agree); resizeEvent keeps the normal size.
     setMinimumSize(twipsSize(kClientWidth, kClientHeight));
     resize(minimumSize());
-    // Controls inherit type from here: "MS Sans Serif" snapped to whole pixels, whoever set up
-    // the application.
+    // Controls inherit type from here, whoever set up the application.
     installFontSubstitutes();
-    QFont type = theme::formFont();
-    type.setHintingPreference(QFont::PreferFullHinting);
-    setFont(type);
+    setFont(theme::windowFont());
 
     imgFundo = new PictureWidget(QStringLiteral("background"), this);
     imgFundo->setObjectName(QStringLiteral("imgFundo"));
@@ -164,11 +162,15 @@ void MainWindow::buildLowerArea()
     buildSearchBox();
     buildButtonBar();
 
-    Picture5 = build::container(Picture4, QStringLiteral("Picture5"), 9405, 2340, 1470, 1155);
+    Picture5 = new ClickableLabel(Picture4);
+    Picture5->setObjectName(QStringLiteral("Picture5"));
+    build::place(Picture5, 9405, 2340, 1470, 1155);
+    Picture5->setToolTip(QStringLiteral("Clique aqui!"));
     imgVelkarn = new PictureWidget(QStringLiteral("logo"), Picture5);
     imgVelkarn->setObjectName(QStringLiteral("imgVelkarn"));
     imgVelkarn->setGeometry(Picture5->rect());
     imgVelkarn->setCursor(Qt::PointingHandCursor);
+    imgVelkarn->setToolTip(QStringLiteral("Clique!"));
 }
 
 // The element row mirrors the scheme strip below it.

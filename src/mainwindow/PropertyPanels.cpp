@@ -263,6 +263,12 @@ QString PropertyPanels::value(int n) const
     return box ? box->text() : QString();
 }
 
+QString PropertyPanels::caption(int n) const
+{
+    return n >= kFirstBox && n <= kLastBox && m_captions[std::size_t(n)] ? m_captions[std::size_t(n)]->text()
+                                                                         : QString();
+}
+
 void PropertyPanels::selectPanel(int index)
 {
     if (index < 0 || index >= kPanelCount)

@@ -41,6 +41,9 @@ public:
     void setValue(int n, const QString &text);
     QString value(int n) const;
 
+    // The caption of box n (its label lblNome(n)); empty outside 1..22.
+    QString caption(int n) const;
+
     // Selects optPropriedades(index) as a click does; the panel switch has run on return, also
     // when that option was already selected. Indexes outside 0..3 are ignored.
     void selectPanel(int index);

@@ -14,6 +14,13 @@ QFont font(const QString &family, double pointSize, bool bold)
 
 QFont formFont(double pointSize, bool bold) { return font(QStringLiteral("MS Sans Serif"), pointSize, bold); }
 
+QFont windowFont(double pointSize)
+{
+    QFont result = formFont(pointSize);
+    result.setHintingPreference(QFont::PreferFullHinting);
+    return result;
+}
+
 QFont arialFont(double pointSize, bool bold) { return font(QStringLiteral("Arial"), pointSize, bold); }
 
 QFont courierFont(double pointSize) { return font(QStringLiteral("Courier New"), pointSize, false); }

@@ -33,6 +33,8 @@ inline QString windowTitle() { return QLatin1Char(' ') + kProductName; }
 // The windows' type: "MS Sans Serif" (8.25 points by default), snapped to whole pixels so small
 // text stays crisp and each glyph is drawn once.
 QFont formFont(double pointSize = 8.25, bool bold = false);
+// The type a window hands down to its controls: formFont(pointSize), fully hinted.
+QFont windowFont(double pointSize = 8.25);
 QFont arialFont(double pointSize, bool bold = false);
 QFont courierFont(double pointSize);
 

@@ -1,5 +1,6 @@
 #include "windows/SecondaryWindow.h"
 
+#include "widgets/Theme.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowPlacement.h"
 
@@ -7,7 +8,8 @@
 
 namespace zelmora {
 
-SecondaryWindow::SecondaryWindow(QWidget *mainWindow, const QString &objectName, int widthTwips, int heightTwips)
+SecondaryWindow::SecondaryWindow(QWidget *mainWindow, const QString &objectName, int widthTwips, int heightTwips,
+                                 double pointSize)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint)
 {
@@ -15,6 +17,7 @@ SecondaryWindow::SecondaryWindow(QWidget *mainWindow, const QString &objectName,
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(widthTwips, heightTwips));
+    setFont(theme::windowFont(pointSize));
     if (mainWindow)
         setWindowIcon(mainWindow->windowIcon());
 }

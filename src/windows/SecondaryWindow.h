@@ -14,8 +14,10 @@ class SecondaryWindow : public QDialog
     Q_OBJECT
 
 public:
-    // `mainWindow` owns the window (it ends with it) and lends it its icon.
-    SecondaryWindow(QWidget *mainWindow, const QString &objectName, int widthTwips, int heightTwips);
+    // `mainWindow` owns the window (it ends with it) and lends it its icon. Controls inherit
+    // "MS Sans Serif" at `pointSize` unless they name another type.
+    SecondaryWindow(QWidget *mainWindow, const QString &objectName, int widthTwips, int heightTwips,
+                    double pointSize = 8.25);
 
     // Keeps the window above every other window, other programs' included, or releases it.
     void setStaysOnTop(bool onTop);

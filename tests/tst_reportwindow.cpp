@@ -1,0 +1,309 @@
+// The report window as the user meets it: opened with "Relatório", it shows the selected
+// element as 25 lines of what the panels display, cannot be changed from the keyboard, copies a
+// mouse selection with Ctrl+C, and hands the arrow keys back to the table when it closes.
+
+#include "GuiTest.h"
+
+#include "mainwindow/MainWindow.h"
+#include "widgets/Twips.h"
+#include "windows/ReportWindow.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using guitest::control;
+
+class TestReportWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void reportOfTheSelectedElement_data();
+    void reportOfTheSelectedElement();
+    void sameReportWhenOpenedAgain();
+    void window();
+    void keysChangeNothing_data();
+    void keysChangeNothing();
+    void ctrlCCopiesTheMouseSelection();
+    void longLinesScrollSideways();
+    void stopsTheDemoAndGivesTheTableTheFocus();
+
+private:
+    void select(int atomicNumber) { cmbN->setCurrentIndex(atomicNumber - 1); }
+    // Opens the report with its button and runs `inspect` on the open window.
+    bool openReport(const std::function<void(zelmora::ReportWindow *)> &inspect);
+
+    std::unique_ptr<MainWindow> main;
+    QComboBox *cmbN = nullptr;
+    QAbstractButton *cmdRel = nullptr;
+};
+
+void TestReportWindow::initTestCase()
+{
+    guitest::setUpApplication();
+    main = std::make_unique<MainWindow>();
+    QVERIFY(guitest::showActive(main.get()));
+    cmbN = control<QComboBox>(main.get(), QStringLiteral("cmbN"));
+    cmdRel = control<QAbstractButton>(main.get(), QStringLiteral("cmdRel"));
+    QVERIFY(cmbN && cmdRel);
+}
+
+void TestReportWindow::cleanupTestCase() { main.reset(); }
+
+bool TestReportWindow::openReport(const std::function<void(zelmora::ReportWindow *)> &inspect)
+{
+    guitest::ModalWatch watch([&](QWidget *dialog) {
+        auto *report = qobject_cast<zelmora::ReportWindow *>(dialog);
+        QVERIFY(report);
+        inspect(report);
+    });
+    QTest::mouseClick(cmdRel, Qt::LeftButton);
+    return watch.handled();
+}
+
+void TestReportWindow::reportOfTheSelectedElement_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    QTest::addColumn<QStringList>("lines"); // every line, or the first ones and some later ones
+    QTest::addColumn<bool>("whole");
+
+    QTest::newRow("hydrogen") << 1
+                              << QStringList{
+                                     "Nome = Hidrogênio - 001",
+                                     "Símbolo = H",
+                                     "Cas-ID = 1333-74-0",
+                                     "Número Atômico = 1",
+                                     "Massa Atômica (!) = 1,00794(7)",
+                                     "Camadas = 1",
+                                     "Configuração Eletrônica = 1s1",
+                                     "Orbital = 1s1",
+                                     "Fusão = -259,14 °C",
+                                     "Ebulição = -252,87 °C",
+                                     "Densidade (!) = 0,0899 g/cm³",
+                                     "Raio Covalente = 0,32 Å",
+                                     "Raio Iônico = 2,08E-1 Å",
+                                     "Raio Atômico = 2,08 Å",
+                                     "Volume Atômico = 14,1 cm³/mol",
+                                     "Eletronegatividade = 2,20",
+                                     "1ª E. de Ionização = 13,598 V",
+                                     "Condutividade Elét. = ---",
+                                     "Origem do Nome = Do grego Hydro e Genes, 'gerador de água'",
+                                     "Descoberto por / Descoberto em = Henry Cavendish / 1766",
+                                     "Nome em Inglês = Hydrogen",
+                                     "Rede Cristalográfica = Hexagonal Compacta",
+                                     "Estado às CNTP (!) = Gasoso",
+                                     "Origem = Natural",
+                                     "Nome em Espanhol = Hidrógeno",
+                                 }
+                              << true;
+    QTest::newRow("iron: both units") << 26
+                                      << QStringList{
+                                             "Nome = Ferro - 026",
+                                             "Símbolo = Fe",
+                                             "Cas-ID = 7439-89-6",
+                                             "Número Atômico = 26",
+                                             "Massa Atômica (!) = 55,845(2)",
+                                             "Camadas = 2,8,14,2",
+                                             "Configuração Eletrônica = [Ar] 3d6,4s2",
+                                             "Orbital = 3d6",
+                                             "Fusão = 1535 °C",
+                                             "Ebulição = 2750 °C",
+                                             "Densidade (!) = 7,86 g/cm³",
+                                             "Raio Covalente = 1,17 Å",
+                                             "Raio Iônico = 0,76E+2 / 0,64E+3 Å",
+                                             "Raio Atômico = 1,26 Å",
+                                             "Volume Atômico = 7,1 cm³/mol",
+                                             "Eletronegatividade = 1,83",
+                                             "1ª E. de Ionização = 7,87 V",
+                                             "Condutividade Elét. = 11,2 E6/ohms/m",
+                                             "Origem do Nome = ---",
+                                             "Descoberto por / Descoberto em = Na Antigüidade",
+                                             "Nome em Inglês = Iron",
+                                             "Rede Cristalográfica = Cúbica de Corpo Centrado",
+                                             "Estado às CNTP (!) = Sólido",
+                                             "Origem = Natural",
+                                             "Nome em Espanhol = Hierro",
+                                         }
+                                      << true;
+    // No data: "---" without the units.
+    QTest::newRow("helium: no radius, no conductivity")
+        << 2
+        << QStringList{"Nome = Hélio - 002", "Símbolo = He", "Cas-ID = 7440-59-7", "Número Atômico = 2",
+                       "Massa Atômica (!) = 4,002602(2)", "Camadas = 2", "Configuração Eletrônica = 1s2",
+                       "Orbital = 1s2", "Fusão = -272 °C a 26 atm", "Ebulição = -268,93 °C",
+                       "Densidade (!) = 0,1785 g/cm³", "Raio Covalente = ---", "Raio Iônico = ---",
+                       "Raio Atômico = ---", "Volume Atômico = 31,8 cm³/mol", "Eletronegatividade = ---"}
+        << false;
+}
+
+void TestReportWindow::reportOfTheSelectedElement()
+{
+    QFETCH(int, atomicNumber);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, whole);
+    select(atomicNumber);
+
+    QString report;
+    QString shown;
+    QString caption;
+    QVERIFY(openReport([&](zelmora::ReportWindow *window) {
+        report = window->report();
+        shown = control<QPlainTextEdit>(window, QStringLiteral("txtRel"))->toPlainText();
+        caption = window->windowTitle();
+    }));
+
+    QVERIFY(!report.endsWith(QLatin1Char('\n')));
+    QCOMPARE(report.count(QLatin1Char('\n')), report.count(QStringLiteral("\r\n")));
+    QCOMPARE(report.count(QLatin1Char('\r')), report.count(QStringLiteral("\r\n")));
+    const QStringList reportLines = report.split(QStringLiteral("\r\n"));
+    QCOMPARE(reportLines.size(), 25);
+    if (whole)
+        QCOMPARE(reportLines, lines);
+    else
+        QCOMPARE(reportLines.mid(0, lines.size()), lines);
+    QCOMPARE(shown, reportLines.join(QLatin1Char('\n')));
+    QCOMPARE(caption, QStringLiteral(" Zelmora - Dados do elemento: ") + lines.first().mid(7));
+}
+
+void TestReportWindow::sameReportWhenOpenedAgain()
+{
+    select(8);
+    QString first;
+    QString second;
+    QVERIFY(openReport([&](zelmora::ReportWindow *window) { first = window->report(); }));
+    QVERIFY(openReport([&](zelmora::ReportWindow *window) { second = window->report(); }));
+    QCOMPARE(second, first);
+    QCOMPARE(second.split(QStringLiteral("\r\n")).size(), 25);
+}
+
+void TestReportWindow::window()
+{
+    QVERIFY(openReport([&](zelmora::ReportWindow *window) {
+        QCOMPARE(window->objectName(), QStringLiteral("frm3"));
+        QVERIFY(window->isModal());
+        QCOMPARE(window->size(), zelmora::twipsSize(8715, 4875));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(window->windowIcon().cacheKey(), main->windowIcon().cacheKey());
+
+        auto *box = control<QPlainTextEdit>(window, QStringLiteral("txtRel"));
+        QVERIFY(box);
+        QCOMPARE(box->geometry(), window->rect());
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(0x00, 0x11, 0x22));
+        QCOMPARE(box->palette().color(QPalette::Text), QColor(0x00, 0xFF, 0xFF));
+        QCOMPARE(box->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(box->font().pointSizeF(), 12.0);
+
+        // Centred on the screen.
+        const QRect screen = window->screen()->availableGeometry();
+        QVERIFY(qAbs(window->frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(window->frameGeometry().center().y() - screen.center().y()) <= 1);
+    }));
+}
+
+void TestReportWindow::keysChangeNothing_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("typing") << "abc 12" << 0 << int(Qt::NoModifier);
+    QTest::newRow("Delete") << "" << int(Qt::Key_Delete) << int(Qt::NoModifier);
+    QTest::newRow("Backspace") << "" << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << "" << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Down") << "" << int(Qt::Key_Down) << int(Qt::NoModifier);
+    QTest::newRow("Right") << "" << int(Qt::Key_Right) << int(Qt::NoModifier);
+    QTest::newRow("Page Down") << "" << int(Qt::Key_PageDown) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+V") << "" << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+X") << "" << int(Qt::Key_X) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+A") << "" << int(Qt::Key_A) << int(Qt::ControlModifier);
+    QTest::newRow("dead key, then a") << "input method" << 0 << int(Qt::NoModifier);
+}
+
+void TestReportWindow::keysChangeNothing()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    select(26);
+    QApplication::clipboard()->setText(QStringLiteral("COLADO"));
+    QVERIFY(openReport([&](zelmora::ReportWindow *window) {
+        auto *box = control<QPlainTextEdit>(window, QStringLiteral("txtRel"));
+        box->setFocus();
+        const QString before = box->toPlainText();
+        const int cursorBefore = box->textCursor().position();
+        if (keys == QLatin1String("input method")) {
+            QInputMethodEvent typed;
+            typed.setCommitString(QStringLiteral("ã"));
+            QCoreApplication::sendEvent(box, &typed);
+        } else if (!keys.isEmpty()) {
+            QTest::keyClicks(box, keys);
+        } else {
+            QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
+        QCOMPARE(box->toPlainText(), before);
+        QCOMPARE(box->textCursor().position(), cursorBefore);
+        QVERIFY(!box->textCursor().hasSelection());
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+        QVERIFY(window->isVisible()); // no key closes it either
+    }));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("COLADO"));
+}
+
+void TestReportWindow::ctrlCCopiesTheMouseSelection()
+{
+    select(26);
+    QApplication::clipboard()->clear();
+    QVERIFY(openReport([&](zelmora::ReportWindow *window) {
+        auto *box = control<QPlainTextEdit>(window, QStringLiteral("txtRel"));
+        box->setFocus();
+        // A drag over the first word.
+        const QPoint from = box->cursorRect(QTextCursor(box->document())).center();
+        const QPoint to = from + QPoint(box->fontMetrics().horizontalAdvance(QStringLiteral("Nome")), 0);
+        QTest::mousePress(box->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(box->viewport(), to);
+        QTest::mouseRelease(box->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+        QCOMPARE(box->textCursor().selectedText(), QStringLiteral("Nome"));
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    }));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Nome"));
+}
+
+void TestReportWindow::longLinesScrollSideways()
+{
+    select(1); // its name origin is the longest line
+    QVERIFY(openReport([&](zelmora::ReportWindow *window) {
+        auto *box = control<QPlainTextEdit>(window, QStringLiteral("txtRel"));
+        QCOMPARE(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(box->document()->blockCount(), 25);
+        QVERIFY(box->horizontalScrollBar()->isVisible());
+        QVERIFY(box->verticalScrollBar()->isVisible());
+        QVERIFY(box->verticalScrollBar()->maximum() > 0);
+    }));
+}
+
+void TestReportWindow::stopsTheDemoAndGivesTheTableTheFocus()
+{
+    auto *demo = control<QTimer>(main.get(), QStringLiteral("tmp"));
+    QWidget *table = control(main.get(), QStringLiteral("pctTabela"));
+    demo->start();
+    bool demoStoppedWhileOpen = false;
+    QVERIFY(openReport([&](zelmora::ReportWindow *) { demoStoppedWhileOpen = !demo->isActive(); }));
+    QVERIFY(demoStoppedWhileOpen);
+    QVERIFY(!demo->isActive());
+    QTRY_COMPARE(main->focusWidget(), table);
+}
+
+QTEST_MAIN(TestReportWindow)
+#include "tst_reportwindow.moc"
