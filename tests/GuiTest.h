@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers shared by the GUI suites: application set-up, finding controls by their design
-// names, a window that has the keyboard focus, and reaching a modal window without hanging.
+// Helpers shared by the GUI suites: application set-up, finding controls by the names they
+// carry, a window that has the keyboard focus, and reaching a modal window without hanging.
 
 #include "mainwindow/AppSetup.h"
 

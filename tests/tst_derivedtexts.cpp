@@ -12,15 +12,24 @@ using namespace ElementData;
 namespace {
 using TextFunction = std::string (*)(std::int16_t);
 
-std::map<std::string, int> countTexts(TextFunction function)
-{
-    std::map<std::string, int> counts;
-    for (std::int16_t z = 1; z <= kElementCount; ++z)
-        ++counts[function(z)];
-    return counts;
-}
+struct NamedFunction {
+    const char *name;
+    TextFunction function;
+};
 
-QString q(const std::string &text) { return QString::fromStdString(text); }
+constexpr NamedFunction kFunctions[] = {
+    {"GetLatticeName", GetLatticeName},
+    {"GetStateAtCNTP", GetStateAtCNTP},
+    {"GetOriginName", GetOriginName},
+};
+
+TextFunction functionNamed(const QString &name)
+{
+    for (const NamedFunction &entry : kFunctions)
+        if (name == QLatin1String(entry.name))
+            return entry.function;
+    return nullptr;
+}
 } // namespace
 
 class TestDerivedTexts : public QObject
@@ -28,95 +37,101 @@ class TestDerivedTexts : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void latticeName_data();
-    void latticeName();
-    void stateAtCntp_data();
-    void stateAtCntp();
-    void originName_data();
-    void originName();
+    void texts_data();
+    void texts();
+    void classSizes_data();
     void classSizes();
 };
 
-void TestDerivedTexts::latticeName_data()
+void TestDerivedTexts::texts_data()
 {
+    QTest::addColumn<QString>("function");
     QTest::addColumn<int>("z");
     QTest::addColumn<QString>("expected");
-    const std::pair<int, const char *> rows[] = {
-        {1, "Hexagonal Compacta"}, {2, "Cúbica de Face Centrada"}, {3, "Cúbica de Corpo Centrado"},
-        {5, "Romboédrica"}, {8, "Monocíclica"}, {14, "Diamante"}, {15, "Tricíclica"}, {16, "Ortorrômbica"},
-        {25, "Cúbica"}, {33, "Trigonal"}, {49, "Tetragonal"}, {61, "Hexagonal"}, {62, "Trigonal"},
-        {63, "Cúbica de Corpo Centrado"}, {64, "Hexagonal Compacta"}, {69, "Hexagonal Compacta"},
-        {70, "Cúbica de Face Centrada"}, {84, "Cúbica"}, {85, "---"}, {87, "---"}, {88, "Cúbica de Corpo Centrado"},
-        {94, "Monocíclica"}, {95, "Hexagonal Compacta"}, {97, "Hexagonal Compacta"}, {98, "Hexagonal Compacta"},
-        {99, "---"}, {102, "---"}, {103, "Cúbica de Face Centrada"}, {104, "---"}, {118, "---"},
-        {0, ""}, {-1, ""}, {119, ""}, {32767, ""}, {-32768, ""},
+    const struct {
+        const char *function;
+        int z;
+        const char *text;
+    } rows[] = {
+        {"GetLatticeName", 1, "Hexagonal Compacta"}, {"GetLatticeName", 2, "Cúbica de Face Centrada"},
+        {"GetLatticeName", 3, "Cúbica de Corpo Centrado"}, {"GetLatticeName", 5, "Romboédrica"},
+        {"GetLatticeName", 8, "Monocíclica"}, {"GetLatticeName", 14, "Diamante"},
+        {"GetLatticeName", 15, "Tricíclica"}, {"GetLatticeName", 16, "Ortorrômbica"},
+        {"GetLatticeName", 25, "Cúbica"}, {"GetLatticeName", 33, "Trigonal"},
+        {"GetLatticeName", 49, "Tetragonal"}, {"GetLatticeName", 61, "Hexagonal"},
+        {"GetLatticeName", 62, "Trigonal"}, {"GetLatticeName", 63, "Cúbica de Corpo Centrado"},
+        {"GetLatticeName", 64, "Hexagonal Compacta"}, {"GetLatticeName", 69, "Hexagonal Compacta"},
+        {"GetLatticeName", 70, "Cúbica de Face Centrada"}, {"GetLatticeName", 84, "Cúbica"},
+        {"GetLatticeName", 85, "---"}, {"GetLatticeName", 87, "---"},
+        {"GetLatticeName", 88, "Cúbica de Corpo Centrado"}, {"GetLatticeName", 94, "Monocíclica"},
+        {"GetLatticeName", 95, "Hexagonal Compacta"}, {"GetLatticeName", 97, "Hexagonal Compacta"},
+        {"GetLatticeName", 98, "Hexagonal Compacta"}, {"GetLatticeName", 99, "---"},
+        {"GetLatticeName", 102, "---"}, {"GetLatticeName", 103, "Cúbica de Face Centrada"},
+        {"GetLatticeName", 104, "---"}, {"GetLatticeName", 118, "---"},
+        {"GetLatticeName", 0, ""}, {"GetLatticeName", -1, ""}, {"GetLatticeName", 119, ""},
+        {"GetLatticeName", 32767, ""}, {"GetLatticeName", -32768, ""},
+
+        {"GetStateAtCNTP", 1, "Gasoso"}, {"GetStateAtCNTP", 3, "Sólido"}, {"GetStateAtCNTP", 6, "Sólido"},
+        {"GetStateAtCNTP", 7, "Gasoso"}, {"GetStateAtCNTP", 10, "Gasoso"}, {"GetStateAtCNTP", 11, "Sólido"},
+        {"GetStateAtCNTP", 17, "Gasoso"}, {"GetStateAtCNTP", 35, "Líquido"}, {"GetStateAtCNTP", 36, "Gasoso"},
+        {"GetStateAtCNTP", 80, "Líquido"}, {"GetStateAtCNTP", 86, "Gasoso"}, {"GetStateAtCNTP", 99, "Sólido"},
+        {"GetStateAtCNTP", 100, "Sólido (?)"}, {"GetStateAtCNTP", 111, "Sólido (?)"},
+        {"GetStateAtCNTP", 112, "Líquido (?)"}, {"GetStateAtCNTP", 113, "Sólido (?)"},
+        {"GetStateAtCNTP", 117, "Sólido (?)"}, {"GetStateAtCNTP", 118, "Gasoso (?)"},
+        {"GetStateAtCNTP", 0, "Sólido"}, {"GetStateAtCNTP", -5, "Sólido"}, {"GetStateAtCNTP", 119, "Sólido"},
+
+        {"GetOriginName", 1, "Natural"}, {"GetOriginName", 60, "Natural"}, {"GetOriginName", 61, "Artificial"},
+        {"GetOriginName", 62, "Natural"}, {"GetOriginName", 94, "Natural"}, {"GetOriginName", 95, "Artificial"},
+        {"GetOriginName", 96, "Natural"}, {"GetOriginName", 97, "Artificial"}, {"GetOriginName", 118, "Artificial"},
+        {"GetOriginName", 0, ""}, {"GetOriginName", 119, ""}, {"GetOriginName", -1, ""},
     };
-    for (const auto &[z, text] : rows)
-        QTest::addRow("Z=%d", z) << z << QString::fromUtf8(text);
+    for (const auto &row : rows)
+        QTest::addRow("%s(%d)", row.function, row.z)
+            << QString::fromLatin1(row.function) << row.z << QString::fromUtf8(row.text);
 }
 
-void TestDerivedTexts::latticeName()
+void TestDerivedTexts::texts()
 {
+    QFETCH(QString, function);
     QFETCH(int, z);
     QFETCH(QString, expected);
-    QCOMPARE(q(GetLatticeName(std::int16_t(z))), expected);
-}
-
-void TestDerivedTexts::stateAtCntp_data()
-{
-    QTest::addColumn<int>("z");
-    QTest::addColumn<QString>("expected");
-    const std::pair<int, const char *> rows[] = {
-        {1, "Gasoso"}, {3, "Sólido"}, {6, "Sólido"}, {7, "Gasoso"}, {10, "Gasoso"}, {11, "Sólido"},
-        {17, "Gasoso"}, {35, "Líquido"}, {36, "Gasoso"}, {80, "Líquido"}, {86, "Gasoso"}, {99, "Sólido"},
-        {100, "Sólido (?)"}, {111, "Sólido (?)"}, {112, "Líquido (?)"}, {113, "Sólido (?)"},
-        {117, "Sólido (?)"}, {118, "Gasoso (?)"}, {0, "Sólido"}, {-5, "Sólido"}, {119, "Sólido"},
-    };
-    for (const auto &[z, text] : rows)
-        QTest::addRow("Z=%d", z) << z << QString::fromUtf8(text);
-}
-
-void TestDerivedTexts::stateAtCntp()
-{
-    QFETCH(int, z);
-    QFETCH(QString, expected);
-    QCOMPARE(q(GetStateAtCNTP(std::int16_t(z))), expected);
-}
-
-void TestDerivedTexts::originName_data()
-{
-    QTest::addColumn<int>("z");
-    QTest::addColumn<QString>("expected");
-    const std::pair<int, const char *> rows[] = {
-        {1, "Natural"}, {60, "Natural"}, {61, "Artificial"}, {62, "Natural"}, {94, "Natural"},
-        {95, "Artificial"}, {96, "Natural"}, {97, "Artificial"}, {118, "Artificial"}, {0, ""}, {119, ""}, {-1, ""},
-    };
-    for (const auto &[z, text] : rows)
-        QTest::addRow("Z=%d", z) << z << QString::fromUtf8(text);
-}
-
-void TestDerivedTexts::originName()
-{
-    QFETCH(int, z);
-    QFETCH(QString, expected);
-    QCOMPARE(q(GetOriginName(std::int16_t(z))), expected);
+    const TextFunction text = functionNamed(function);
+    QVERIFY(text);
+    QCOMPARE(QString::fromStdString(text(std::int16_t(z))), expected);
 }
 
 // The sizes of the classes over 1..118 catch a number moved between lists.
+void TestDerivedTexts::classSizes_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QStringList>("sizes"); // "text: count"
+    QTest::newRow("GetLatticeName") << "GetLatticeName"
+                                    << QStringList{"Hexagonal Compacta: 34", "Cúbica de Face Centrada: 22",
+                                                   "Cúbica de Corpo Centrado: 15", "Monocíclica: 5",
+                                                   "Romboédrica: 2", "Diamante: 1", "Tricíclica: 1",
+                                                   "Ortorrômbica: 7", "Cúbica: 2", "Trigonal: 3",
+                                                   "Tetragonal: 3", "Hexagonal: 1", "---: 22"};
+    QTest::newRow("GetStateAtCNTP") << "GetStateAtCNTP"
+                                    << QStringList{"Gasoso: 11", "Líquido: 2", "Sólido (?): 17", "Gasoso (?): 1",
+                                                   "Líquido (?): 1", "Sólido: 86"};
+    QTest::newRow("GetOriginName") << "GetOriginName" << QStringList{"Natural: 94", "Artificial: 24"};
+}
+
 void TestDerivedTexts::classSizes()
 {
-    const std::map<std::string, int> lattices = {
-        {"Hexagonal Compacta", 34}, {"Cúbica de Face Centrada", 22}, {"Cúbica de Corpo Centrado", 15},
-        {"Monocíclica", 5}, {"Romboédrica", 2}, {"Diamante", 1}, {"Tricíclica", 1}, {"Ortorrômbica", 7},
-        {"Cúbica", 2}, {"Trigonal", 3}, {"Tetragonal", 3}, {"Hexagonal", 1}, {"---", 22}};
-    QVERIFY(countTexts(GetLatticeName) == lattices);
-
-    const std::map<std::string, int> states = {{"Gasoso", 11}, {"Líquido", 2}, {"Sólido (?)", 17},
-                                               {"Gasoso (?)", 1}, {"Líquido (?)", 1}, {"Sólido", 86}};
-    QVERIFY(countTexts(GetStateAtCNTP) == states);
-
-    const std::map<std::string, int> origins = {{"Natural", 94}, {"Artificial", 24}};
-    QVERIFY(countTexts(GetOriginName) == origins);
+    QFETCH(QString, function);
+    QFETCH(QStringList, sizes);
+    const TextFunction text = functionNamed(function);
+    QVERIFY(text);
+    std::map<std::string, int> counts;
+    for (std::int16_t z = 1; z <= kElementCount; ++z)
+        ++counts[text(z)];
+    QStringList counted;
+    for (const auto &[name, count] : counts)
+        counted.append(QStringLiteral("%1: %2").arg(QString::fromStdString(name)).arg(count));
+    counted.sort();
+    sizes.sort();
+    QCOMPARE(counted, sizes);
 }
 
 QTEST_APPLESS_MAIN(TestDerivedTexts)

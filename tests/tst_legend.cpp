@@ -1,7 +1,7 @@
-// The legend frame on its own: what the rows say, that every caption can be read, that the
-// lattice legend shows the lattice colours, and which clicks it reports.
+// The legend frame on its own: what the rows say and show, that every caption can be read, and
+// which clicks it reports.
 
-#include "elementdata/LatticeTable.h"
+#include "elementdata/ElementData.h"
 #include "mainwindow/AppSetup.h"
 #include "widgets/Palette.h"
 #include "mainwindow/LegendFrame.h"
@@ -29,7 +29,6 @@ private Q_SLOTS:
     void onePanelAtATime();
     void rows_data();
     void rows();
-    void latticeLegendShowsTheLatticeColors();
     void toolTips();
     void captionsCanBeRead();
     void reportsLeftClicksOnSwatchesAndHeading();
@@ -106,7 +105,18 @@ void TestLegend::rows_data()
         {52, 3, 0x8594EB, "Século 21"},
         {25, 4, 0xEAA76A, "Supercondutores sob pressão"},
         {26, 5, 0x8594EB, "Bloco F"},
+        {30, 6, 0x99A8FF, "Cúbica"},
         {31, 6, 0x50EEFF, "Cúb. de Corpo Centrado"},
+        {32, 6, 0xE8A44F, "Cúb. de Face Centrada"},
+        {33, 6, 0xFF8080, "Diamante"},
+        {34, 6, 0xFF5CFF, "Hexagonal"},
+        {35, 6, 0x00D189, "Hexagonal Compacta"},
+        {36, 6, 0xA57C58, "Monocíclica"},
+        {37, 6, 0xE0E0E0, "Ortorrômbica"},
+        {38, 6, 0x3EC1C1, "Romboédrica"},
+        {39, 6, 0x5E8BAD, "Tetragonal"},
+        {40, 6, 0x54668D, "Tricíclica"},
+        {41, 6, 0x00CCFF, "Trigonal"},
         {44, 7, 0x00CCFF, "0 à  0,65 Å"},
         {61, 8, 0x5E8BAD, "Maior que 232 W/m/K"},
         {72, 9, 0x50EEFF, "Usados para fabricação de moedas"},
@@ -132,25 +142,17 @@ void TestLegend::rows()
     QCOMPARE(captionLabel->text(), caption);
     QCOMPARE(captionLabel->y() - swatchLabel->y(), zelmora::twipsToPixels(30));
 
-    // What is painted: the class colour inside a single-line border.
+    // What the frame shows once the panel is up: the class colour inside a single-line border.
+    // The panels are pages of one stack, so the swatch reaches the frame only on its own page.
     m_frame->showPanel(panel);
-    const QImage shot = swatchLabel->grab().toImage();
-    const QPoint middle = swatchLabel->rect().center() * shot.devicePixelRatio();
-    QCOMPARE(zelmora::toColorValue(shot.pixelColor(middle)), color);
+    QVERIFY(swatchLabel->isVisible());
+    const QImage shot = m_frame->grab().toImage();
+    const qreal scale = shot.devicePixelRatio();
+    const QPoint middle = swatchLabel->mapTo(m_frame, swatchLabel->rect().center());
+    const QPoint leftEdge(swatchLabel->mapTo(m_frame, QPoint(0, 0)).x(), middle.y());
+    QCOMPARE(zelmora::toColorValue(shot.pixelColor(middle * scale)), color);
     QVERIFY(swatchLabel->frameShape() == QFrame::Box);
-    QCOMPARE(shot.pixelColor(0, middle.y()), QColor(Qt::black));
-}
-
-void TestLegend::latticeLegendShowsTheLatticeColors()
-{
-    for (const LatticeEntry &lattice : kLattices) {
-        QLabel *swatch = label(QStringLiteral("lblLegenda_%1").arg(lattice.swatch));
-        QVERIFY(swatch);
-        QCOMPARE(swatch->parentWidget()->objectName(), QStringLiteral("pctLeg_6"));
-        QCOMPARE(zelmora::toColorValue(swatch->palette().color(QPalette::Window)), lattice.color);
-        QCOMPARE(label(QStringLiteral("lblClass_%1").arg(lattice.swatch))->text(),
-                 QString::fromUtf8(lattice.caption.data(), qsizetype(lattice.caption.size())));
-    }
+    QCOMPARE(shot.pixelColor(leftEdge * scale), QColor(Qt::black));
 }
 
 void TestLegend::toolTips()
@@ -166,11 +168,16 @@ void TestLegend::toolTips()
 void TestLegend::captionsCanBeRead()
 {
     // Every caption fits its panel and its label, and a two-line caption pushes the next row down.
+    // The pages of the stack all take the summary panel's width; the other panels are 2235
+    // twips wide, and their captions must keep within that.
     const auto captions = m_frame->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lblClass_\\d+$")));
     QCOMPARE(captions.size(), 66);
     for (const QLabel *caption : captions) {
         const QByteArray name = caption->objectName().toLatin1();
-        QVERIFY2(caption->parentWidget()->rect().contains(caption->geometry()), name);
+        const QWidget *panel = caption->parentWidget();
+        const int panelWidth = panel->objectName() == QLatin1String("pctLeg_0") ? 2295 : 2235;
+        const QRect room(0, 0, zelmora::twipsToPixels(panelWidth), zelmora::twipsToPixels(3015));
+        QVERIFY2(room.contains(caption->geometry()), name);
         if (caption->wordWrap()) {
             QVERIFY2(caption->heightForWidth(caption->width()) <= caption->height(), name);
         } else {
@@ -190,6 +197,7 @@ void TestLegend::reportsLeftClicksOnSwatchesAndHeading()
 {
     QSignalSpy clicks(m_frame, &LegendFrame::swatchClicked);
     m_frame->showPanel(0);
+    QVERIFY(label(QStringLiteral("lblLegenda_7"))->isVisible());
 
     QTest::mouseClick(label(QStringLiteral("lblLegenda_7")), Qt::LeftButton);
     QTest::mouseClick(label(QStringLiteral("lblLegenda_63")), Qt::LeftButton);

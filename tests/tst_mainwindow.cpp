@@ -7,13 +7,11 @@
 #include "mainwindow/RandomPick.h"
 #include "widgets/Twips.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -72,14 +70,16 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
 
-    void controlsHaveTheirDesignNames_data();
-    void controlsHaveTheirDesignNames();
+    void controlsCarryTheirNames_data();
+    void controlsCarryTheirNames();
     void windowGeometry();
     void cellPlaces_data();
     void cellPlaces();
     void cellColours_data();
     void cellColours();
+    void startUpState_data();
     void startUpState();
+    void startUpListAndCells();
     void startUpShowsOneSelectedElement();
 
     void selection_data();
@@ -113,7 +113,7 @@ void TestMainWindow::cleanupTestCase() { window.reset(); }
 
 void TestMainWindow::select(int atomicNumber) { cmbN->setCurrentIndex(atomicNumber - 1); }
 
-void TestMainWindow::controlsHaveTheirDesignNames_data()
+void TestMainWindow::controlsCarryTheirNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
@@ -139,7 +139,7 @@ void TestMainWindow::controlsHaveTheirDesignNames_data()
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind);
 }
 
-void TestMainWindow::controlsHaveTheirDesignNames()
+void TestMainWindow::controlsCarryTheirNames()
 {
     QFETCH(QString, name);
     QFETCH(QString, kind);
@@ -226,50 +226,67 @@ void TestMainWindow::cellColours()
     QVERIFY(label->autoFillBackground());
 }
 
+// Control, property, the value start-up leaves in it.
+void TestMainWindow::startUpState_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const QString &name, const char *property, const QString &expected) {
+        QTest::addRow("%s %s", qPrintable(name), property) << name << QString::fromLatin1(property) << expected;
+    };
+    row("cmbN", "count", "118");
+    row("cmbN", "toolTip", "Selecione um Elemento");
+    row("lbl_0", "toolTip", "1 - Hidrogênio");
+    row("lbl_117", "toolTip", "118 - Unonóctio");
+    row("lbl_0", "text", "H\r\n1");
+    row("lbl_117", "text", "Uuo\r\n118");
+    row("cmbTab", "currentText", "Propriedades (Resumo)");
+    for (int i = 0; i <= 8; ++i)
+        row(QStringLiteral("lblPeriodo_%1").arg(i), "toolTip", "Períodos");
+    for (int i = 0; i <= 37; ++i)
+        row(QStringLiteral("lblfamilia_%1").arg(i), "toolTip", "Grupos");
+    row("lblfamilia_0", "text", "1");
+    row("lblfamilia_18", "text", "1A");
+    row("lblfamilia_36", "visible", "true");
+    row("lblfamilia_37", "visible", "false");
+    row("lblfamilia_37", "text", "|¨¨¨¨¨¨ 8B ¨¨¨¨¨¨|");
+    row("optCol_1", "checked", "true");
+    row("optCol_0", "checked", "false");
+    row("txtValor_2", "toolTip",
+        "Valores incertos estão entre parênteses. Com asterisco, valores do isótopo mais estável. O valores têm "
+        "como referência o isótopo 12 do carbono");
+    row("optPropriedades_0", "checked", "true");
+    row("frmDadosG", "visible", "true");
+    row("txtBusca", "text", "");
+    row("txtBusca", "toolTip",
+        "Digite o nome (pode ser em inglês), o  número de oxidação ou o símbolo do elemento e aperte \"Enter\"");
+    row("cmdBusca", "toolTip", "Localizar");
+    row("cmdRel", "text", "&Relatório");
+    row("chkOnTop", "checked", "false");
+    row("tmp", "interval", "500");
+    row("tmp", "active", "false");
+}
+
 void TestMainWindow::startUpState()
 {
-    QCOMPARE(cmbN->count(), MainWindow::kCellCount);
+    QFETCH(QString, name);
+    QFETCH(QString, property);
+    QFETCH(QString, expected);
+    const QObject *target = control<QObject>(window.get(), name);
+    QVERIFY2(target, qPrintable(name));
+    const QVariant value = target->property(qPrintable(property));
+    QVERIFY2(value.isValid(), qPrintable(name + QLatin1Char(' ') + property));
+    QCOMPARE(value.toString(), expected);
+}
+
+// What start-up leaves that is no single property.
+void TestMainWindow::startUpListAndCells()
+{
     QCOMPARE(cmbN->itemText(0), QStringLiteral("Hidrogênio - 001"));
     QCOMPARE(cmbN->itemText(10), QStringLiteral("Sódio (Natrium) - 011"));
     QCOMPARE(cmbN->itemText(117), QStringLiteral("Unonóctio - 118"));
-    QCOMPARE(cmbN->toolTip(), QStringLiteral("Selecione um Elemento"));
-
-    QCOMPARE(cell(window.get(), 0)->toolTip(), QStringLiteral("1 - Hidrogênio"));
-    QCOMPARE(cell(window.get(), 117)->toolTip(), QStringLiteral("118 - Unonóctio"));
-    QCOMPARE(cell(window.get(), 0)->text(), QStringLiteral("H\r\n1"));
-    QCOMPARE(cell(window.get(), 117)->text(), QStringLiteral("Uuo\r\n118"));
     QCOMPARE(cell(window.get(), 117)->font().pointSize(), 8);
-
-    QCOMPARE(control<QComboBox>(window.get(), QStringLiteral("cmbTab"))->currentText(),
-             QStringLiteral("Propriedades (Resumo)"));
-    for (int i = 0; i <= 8; ++i)
-        QCOMPARE(control(window.get(), QStringLiteral("lblPeriodo_%1").arg(i))->toolTip(), QStringLiteral("Períodos"));
-    for (int i = 0; i <= 37; ++i)
-        QCOMPARE(control(window.get(), QStringLiteral("lblfamilia_%1").arg(i))->toolTip(), QStringLiteral("Grupos"));
-    QCOMPARE(textOf(window.get(), QStringLiteral("lblfamilia_0")), QStringLiteral("1"));
-    QCOMPARE(textOf(window.get(), QStringLiteral("lblfamilia_18")), QStringLiteral("1A"));
-    QVERIFY(control(window.get(), QStringLiteral("lblfamilia_36"))->isVisible());
-    QVERIFY(!control(window.get(), QStringLiteral("lblfamilia_37"))->isVisible());
-    QCOMPARE(textOf(window.get(), QStringLiteral("lblfamilia_37")), QStringLiteral("|¨¨¨¨¨¨ 8B ¨¨¨¨¨¨|"));
-    QVERIFY(control<QRadioButton>(window.get(), QStringLiteral("optCol_1"))->isChecked());
-    QVERIFY(!control<QRadioButton>(window.get(), QStringLiteral("optCol_0"))->isChecked());
-
-    const QString massToolTip = control(window.get(), QStringLiteral("txtValor_2"))->toolTip();
-    QVERIFY(massToolTip.startsWith(QStringLiteral("Valores incertos")));
-    QVERIFY(control<QRadioButton>(window.get(), QStringLiteral("optPropriedades_0"))->isChecked());
-    QVERIFY(control(window.get(), QStringLiteral("frmDadosG"))->isVisible());
-
-    const auto *search = control<QLineEdit>(window.get(), QStringLiteral("txtBusca"));
-    QVERIFY(search->text().isEmpty());
-    QCOMPARE(search->toolTip(), QStringLiteral("Digite o nome (pode ser em inglês), o  número de oxidação ou o "
-                                               "símbolo do elemento e aperte \"Enter\""));
-    QCOMPARE(control(window.get(), QStringLiteral("cmdBusca"))->toolTip(), QStringLiteral("Localizar"));
-    QCOMPARE(control<QAbstractButton>(window.get(), QStringLiteral("cmdRel"))->text(), QStringLiteral("&Relatório"));
-    QVERIFY(!control<QCheckBox>(window.get(), QStringLiteral("chkOnTop"))->isChecked());
-
-    const auto *timer = control<QTimer>(window.get(), QStringLiteral("tmp"));
-    QCOMPARE(timer->interval(), 500);
-    QVERIFY(!timer->isActive());
 }
 
 void TestMainWindow::startUpShowsOneSelectedElement()

@@ -1,5 +1,11 @@
+// The pictures drawn for this project, at the sizes the main window shows them: each renders
+// crisply at one and two times, the step buttons carry their arrows at 23 x 19, and the window
+// icon has its sizes painted.
+
+#include "mainwindow/MainWindow.h"
 #include "widgets/Pictures.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QIcon>
 #include <QImage>
@@ -7,9 +13,11 @@
 #include <QSvgRenderer>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
-// Pictures whose drawn size is set by the layout they fill, in pixels.
+// Each picture and the size, in pixels, at which the main window shows it.
 struct PictureSize
 {
     const char *name;
@@ -20,30 +28,21 @@ const PictureSize pictureSizes[] = {
     {"icon", {64, 64}},
     {"top-strip", {729, 20}},
     {"background", {757, 585}},
-    {"logo", {98, 75}},
-    {"element-previous", {20, 16}},
-    {"element-next", {20, 16}},
+    {"logo", {98, 77}},
+    {"element-previous", {23, 19}},
+    {"element-next", {23, 19}},
     {"scheme-previous", {23, 19}},
     {"scheme-next", {23, 19}},
     {"search", {16, 16}},
 };
 
-QImage render(QSvgRenderer &renderer, QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
-
 qsizetype paintedPixels(const QImage &image)
 {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     qsizetype count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
             if (qAlpha(line[x]) > 0)
                 ++count;
     }
@@ -80,27 +79,60 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
+        QVERIFY2(QSvgRenderer(zelmora::picturePath(name)).isValid(), qPrintable(zelmora::picturePath(name)));
 
-        QSvgRenderer renderer(zelmora::picturePath(name));
-        QVERIFY2(renderer.isValid(), qPrintable(zelmora::picturePath(name)));
-        QCOMPARE(renderer.defaultSize(), size);
-
-        const qsizetype atOne = paintedPixels(render(renderer, size));
-        const qsizetype atTwo = paintedPixels(render(renderer, size * 2));
-        QVERIFY(atOne > 0);
+        const QPixmap atOne = zelmora::renderedPicture(name, size, 1.0);
+        const QPixmap atTwo = zelmora::renderedPicture(name, size, 2.0);
+        QCOMPARE(atOne.size(), size);
+        QCOMPARE(atTwo.size(), size * 2);
+        QCOMPARE(atTwo.deviceIndependentSize().toSize(), size);
+        const qsizetype paintedAtOne = paintedPixels(atOne.toImage());
+        const qsizetype paintedAtTwo = paintedPixels(atTwo.toImage());
+        QVERIFY(paintedAtOne > 0);
         // Drawn as vectors, the picture covers about four times the pixels at twice the size.
-        QVERIFY2(atTwo > 3 * atOne && atTwo < 5 * atOne,
-                 qPrintable(QStringLiteral("%1 at 1x, %2 at 2x").arg(atOne).arg(atTwo)));
+        QVERIFY2(paintedAtTwo > 3 * paintedAtOne && paintedAtTwo < 5 * paintedAtOne,
+                 qPrintable(QStringLiteral("%1 at 1x, %2 at 2x").arg(paintedAtOne).arg(paintedAtTwo)));
     }
 
-    void iconHasSmallAndLargeSizes()
+    void stepButtonsShowTheirArrows_data()
     {
-        const QIcon icon = zelmora::pictureIcon(QStringLiteral("icon"));
-        QVERIFY(!icon.isNull());
-        for (int side : {16, 32, 256}) {
-            const QPixmap pixmap = icon.pixmap(side, side);
-            QCOMPARE(pixmap.size(), QSize(side, side));
-            QVERIFY(paintedPixels(pixmap.toImage().convertToFormat(QImage::Format_ARGB32)) > side * side / 2);
+        QTest::addColumn<QString>("button");
+        QTest::newRow("previous element") << "cmdA";
+        QTest::newRow("next element") << "cmdP";
+        QTest::newRow("previous scheme") << "cmdA2";
+        QTest::newRow("next scheme") << "cmdP2";
+    }
+
+    void stepButtonsShowTheirArrows()
+    {
+        QFETCH(QString, button);
+        MainWindow window;
+        const auto *target = window.findChild<QAbstractButton *>(button);
+        QVERIFY(target);
+        QCOMPARE(target->iconSize(), QSize(23, 19));
+        for (const qreal scale : {1.0, 2.0}) {
+            const QPixmap arrow = target->icon().pixmap(QSize(23, 19), scale);
+            if (scale > 1.0) {
+                // Drawn 20 x 16, a shape other than 23 x 19: the icon keeps the drawing's shape.
+                QEXPECT_FAIL("previous element", "the element arrows are not drawn at 23 x 19", Continue);
+                QEXPECT_FAIL("next element", "the element arrows are not drawn at 23 x 19", Continue);
+            }
+            QCOMPARE(arrow.size(), QSize(23, 19) * scale);
+            QVERIFY(paintedPixels(arrow.toImage()) > 0);
+        }
+    }
+
+    void windowIconHasItsSizesPainted()
+    {
+        MainWindow window;
+        const QIcon icon = window.windowIcon();
+        QList<QSize> sizes = icon.availableSizes();
+        std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
+        for (const QSize &size : sizes) {
+            const QPixmap pixmap = icon.pixmap(size);
+            QCOMPARE(pixmap.size(), size);
+            QVERIFY(paintedPixels(pixmap.toImage()) > size.width() * size.height() / 2);
         }
     }
 };

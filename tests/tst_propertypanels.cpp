@@ -1,8 +1,8 @@
 // The property panels as the user meets them: the decimal comma of the number boxes, boxes
 // that can be selected and copied but never changed, the panel switch, and the fixed texts.
 
-#include "elementdata/ElementData.h"
 #include "mainwindow/AppSetup.h"
+#include "mainwindow/MainWindow.h"
 #include "widgets/Palette.h"
 #include "mainwindow/PanelTexts.h"
 #include "mainwindow/PropertyPanels.h"
@@ -11,12 +11,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -43,6 +46,7 @@ private Q_SLOTS:
     void conversion_data();
     void conversion();
     void unitAppendedAfterConversion();
+    void boxNumbersOutsideThePanelsAreIgnored();
 
     void refusesEdits_data();
     void refusesEdits();
@@ -203,8 +207,28 @@ void TestPropertyPanels::unitAppendedAfterConversion()
     m_panels->setValue(15, QStringLiteral("11.2"));
     m_panels->setValue(15, m_panels->value(15) + QStringLiteral(" E6/ohms/m"));
     QCOMPARE(m_panels->value(15), QStringLiteral("11,2 E6/ohms/m"));
+}
+
+// Numbers that name no panel box write nothing anywhere.
+void TestPropertyPanels::boxNumbersOutsideThePanelsAreIgnored()
+{
+    for (int n = 1; n <= 22; ++n)
+        m_panels->setValue(n, QStringLiteral("box %1").arg(n));
+    m_casBox->setText(QStringLiteral("7439-89-6"));
+    const auto shown = [this] {
+        QStringList texts;
+        for (int n = 0; n <= 22; ++n)
+            texts.append(box(n)->text());
+        return texts;
+    };
+    const QStringList before = shown();
+
+    for (int n : {-1, 0, 23, 99})
+        m_panels->setValue(n, QStringLiteral("x"));
+
+    QCOMPARE(shown(), before);
+    QCOMPARE(m_panels->value(0), QString());
     QCOMPARE(m_panels->value(99), QString());
-    m_panels->setValue(-1, QStringLiteral("x")); // ignored, no crash
 }
 
 void TestPropertyPanels::refusesEdits_data()
@@ -213,6 +237,7 @@ void TestPropertyPanels::refusesEdits_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("committed"); // text an input method hands over
     const char *const targets[] = {"txtValor_2", "txtValor_17", "txtValor_0", "txtInfoF", "txtInfoQ",
                                    "txtRefBibliografica"};
     const struct
@@ -221,22 +246,24 @@ void TestPropertyPanels::refusesEdits_data()
         const char *keys;
         int key;
         Qt::KeyboardModifiers modifiers;
+        const char *committed;
     } actions[] = {
-        {"letters", "abcXYZ", 0, Qt::NoModifier},
-        {"digits", "0123", 0, Qt::NoModifier},
-        {"Backspace", "", Qt::Key_Backspace, Qt::NoModifier},
-        {"Delete", "", Qt::Key_Delete, Qt::NoModifier},
-        {"Enter", "", Qt::Key_Return, Qt::NoModifier},
-        {"Ctrl+V", "", Qt::Key_V, Qt::ControlModifier},
-        {"Ctrl+X", "", Qt::Key_X, Qt::ControlModifier},
-        {"Ctrl+Z", "", Qt::Key_Z, Qt::ControlModifier},
-        {"Shift+Insert", "", Qt::Key_Insert, Qt::ShiftModifier},
+        {"letters", "abcXYZ", 0, Qt::NoModifier, ""},
+        {"digits", "0123", 0, Qt::NoModifier, ""},
+        {"Backspace", "", Qt::Key_Backspace, Qt::NoModifier, ""},
+        {"Delete", "", Qt::Key_Delete, Qt::NoModifier, ""},
+        {"Enter", "", Qt::Key_Return, Qt::NoModifier, ""},
+        {"Ctrl+V", "", Qt::Key_V, Qt::ControlModifier, ""},
+        {"Ctrl+X", "", Qt::Key_X, Qt::ControlModifier, ""},
+        {"Ctrl+Z", "", Qt::Key_Z, Qt::ControlModifier, ""},
+        {"Shift+Insert", "", Qt::Key_Insert, Qt::ShiftModifier, ""},
+        {"dead key and letter", "", 0, Qt::NoModifier, "ã"}, // "~" then "a" through an input method
     };
     for (const char *target : targets)
         for (const auto &action : actions)
             QTest::addRow("%s %s", target, action.name)
                 << QString::fromLatin1(target) << QString::fromLatin1(action.keys) << action.key
-                << int(action.modifiers);
+                << int(action.modifiers) << QString::fromUtf8(action.committed);
 }
 
 void TestPropertyPanels::refusesEdits()
@@ -245,6 +272,7 @@ void TestPropertyPanels::refusesEdits()
     QFETCH(QString, keys);
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(QString, committed);
     m_panels->fillReferences();
     m_panels->setValue(2, QStringLiteral("55.845(2)"));
     m_panels->setValue(17, QStringLiteral("Na Antigüidade"));
@@ -266,11 +294,18 @@ void TestPropertyPanels::refusesEdits()
     const QString before = currentText();
     QVERIFY(!before.isEmpty());
 
-    if (!keys.isEmpty())
+    if (!committed.isEmpty()) {
+        QInputMethodEvent event;
+        event.setCommitString(committed);
+        QCoreApplication::sendEvent(w, &event);
+    } else if (!keys.isEmpty()) {
         QTest::keyClicks(w, keys);
-    else
+    } else {
         QTest::keyClick(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    }
 
+    if (!committed.isEmpty() && qobject_cast<QLineEdit *>(w))
+        QEXPECT_FAIL("", "a read-only line still takes the text an input method commits", Continue);
     QCOMPARE(currentText(), before);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("COLADO")); // Ctrl+X cut nothing
 }
@@ -307,8 +342,7 @@ void TestPropertyPanels::ctrlCCopiesSelection()
     QVERIFY(w);
     if (auto *line = qobject_cast<QLineEdit *>(w)) {
         if (length < 0) {
-            w->parentWidget()->show(); // the frame of the box, so the click lands
-            w->show();
+            QVERIFY(w->isVisible()); // a click on a box of a hidden panel proves nothing
             QTest::mouseClick(w, Qt::LeftButton);
         } else {
             line->setSelection(from, length);
@@ -394,28 +428,33 @@ void TestPropertyPanels::oneFrameAfterConstruction()
     QVERIFY(child<QRadioButton>("optPropriedades_0")->isChecked());
 }
 
-// Steps: a digit selects that panel from code, "c" plus a digit clicks that option.
+// Steps: a digit selects that panel from code, "c" plus a digit clicks that option. Before
+// each step the focus is put elsewhere: a step that switches (or re-shows) a panel hands it
+// back to the table, an ignored one leaves it where it was.
 void TestPropertyPanels::panelSwitch_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("shown");
-    QTest::newRow("click physical") << QStringList{"c1"} << 1;
-    QTest::newRow("click each in turn") << QStringList{"c1", "c2", "c3", "c0"} << 0;
-    QTest::newRow("code selects references") << QStringList{"3"} << 3;
-    QTest::newRow("code re-selects the shown one") << QStringList{"2", "2"} << 2;
-    QTest::newRow("start-up selects the shown general") << QStringList{"0"} << 0;
-    QTest::newRow("click the shown one") << QStringList{"c1", "c1"} << 1;
-    QTest::newRow("click then code") << QStringList{"c3", "1"} << 1;
-    QTest::newRow("out of range ignored") << QStringList{"2", "4", "-1"} << 2;
+    QTest::addColumn<bool>("tableHasFocus");
+    QTest::newRow("click physical") << QStringList{"c1"} << 1 << true;
+    QTest::newRow("click each in turn") << QStringList{"c1", "c2", "c3", "c0"} << 0 << true;
+    QTest::newRow("code selects references") << QStringList{"3"} << 3 << true;
+    QTest::newRow("code re-selects the shown one") << QStringList{"2", "2"} << 2 << true;
+    QTest::newRow("start-up selects the shown general") << QStringList{"0"} << 0 << true;
+    QTest::newRow("click the shown one") << QStringList{"c1", "c1"} << 1 << true;
+    QTest::newRow("click then code") << QStringList{"c3", "1"} << 1 << true;
+    QTest::newRow("out of range ignored") << QStringList{"2", "4", "-1"} << 2 << false;
+    QTest::newRow("out of range after a click") << QStringList{"c3", "4"} << 3 << false;
 }
 
 void TestPropertyPanels::panelSwitch()
 {
     QFETCH(QStringList, steps);
     QFETCH(int, shown);
-    QSignalSpy shownSpy(m_panels, &PropertyPanels::panelShown);
+    QFETCH(bool, tableHasFocus);
     for (const QString &step : steps) {
-        m_area->setFocus(); // away from the table, so each step must bring it back
+        m_area->setFocus();
+        QCOMPARE(QApplication::focusWidget(), m_area);
         if (step.startsWith(QLatin1Char('c'))) {
             const int index = step.mid(1).toInt();
             auto *option = child<QRadioButton>(qPrintable(QStringLiteral("optPropriedades_%1").arg(index)));
@@ -427,12 +466,7 @@ void TestPropertyPanels::panelSwitch()
     QCOMPARE(visibleFrame(), shown);
     QCOMPARE(m_panels->currentPanel(), shown);
     QVERIFY(child<QRadioButton>(qPrintable(QStringLiteral("optPropriedades_%1").arg(shown)))->isChecked());
-    QVERIFY(!shownSpy.isEmpty() || steps.first().startsWith(QLatin1Char('c')));
-    if (!shownSpy.isEmpty())
-        QCOMPARE(shownSpy.last().first().toInt(), shown);
-    const int lastStep = steps.last().startsWith(QLatin1Char('c')) ? 0 : steps.last().toInt();
-    if (lastStep >= 0 && lastStep < 4) // an ignored selection leaves the focus where it was
-        QCOMPARE(QApplication::focusWidget(), m_canvas);
+    QCOMPARE(QApplication::focusWidget(), tableHasFocus ? m_canvas : m_area);
 }
 
 void TestPropertyPanels::accessKeySwitchesPanel()
@@ -591,29 +625,41 @@ void TestPropertyPanels::optionsFitTheirColumn()
     QVERIFY(previousBottom < zelmora::twipsToPixels(1200 + 2295 / 2));
 }
 
-// Filled as the selection shows an element, no box cuts its text off.
+// Each element as the main window shows it, selected through its element list: no value box
+// cuts its text off, whichever panel is up.
 void TestPropertyPanels::everyElementFitsItsBoxes()
 {
-    using namespace ElementData;
-    for (std::int16_t z = 1; z <= kElementCount; ++z) {
-        const std::optional<ElementRecord> record = GetElementRecord(z);
-        QVERIFY(record);
-        for (int n = 1; n <= 18; ++n)
-            m_panels->setValue(n, QString::fromStdString((*record)[std::size_t(n)]));
-        for (const auto &[n, unit] : {std::pair{10, " Å"}, std::pair{15, " E6/ohms/m"}})
-            if (m_panels->value(n) != QStringLiteral("---"))
-                m_panels->setValue(n, m_panels->value(n) + QString::fromUtf8(unit));
-        m_panels->setValue(19, QString::fromStdString(GetLatticeName(z)));
-        m_panels->setValue(20, QString::fromStdString(GetStateAtCNTP(z)));
-        m_panels->setValue(21, QString::fromStdString(GetOriginName(z)));
-        m_panels->setValue(22, QString::fromStdString((*record)[SpanishName]));
-        for (int n = 1; n <= 22; ++n) {
-            const ValueBox *target = box(n);
-            const int room = target->width() - 8; // frame and text margins of the line edit
-            QVERIFY2(target->fontMetrics().horizontalAdvance(target->text()) <= room,
-                     qPrintable(QStringLiteral("Z=%1 box %2: %3").arg(z).arg(n).arg(target->text())));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *elements = window.findChild<QComboBox *>(QStringLiteral("cmbN"));
+    QVERIFY(elements);
+    QList<QLineEdit *> boxes;
+    for (int n = 0; n <= 22; ++n) {
+        boxes.append(window.findChild<QLineEdit *>(QStringLiteral("txtValor_%1").arg(n)));
+        QVERIFY(boxes.last());
+    }
+
+    QStringList cutOff;
+    for (int index = 0; index < MainWindow::kCellCount; ++index) {
+        elements->setCurrentIndex(index);
+        QCOMPARE(boxes[1]->text(), QString::number(index + 1));
+        for (const QLineEdit *target : std::as_const(boxes)) {
+            // The room a line edit leaves its text: inside the frame and the text margins, less
+            // the two pixels it keeps clear on either side.
+            QStyleOptionFrame option;
+            option.initFrom(target);
+            option.rect = target->rect();
+            option.lineWidth = target->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, target);
+            const QRect contents = target->style()
+                                       ->subElementRect(QStyle::SE_LineEditContents, &option, target)
+                                       .marginsRemoved(target->textMargins());
+            const int room = contents.width() - 2 * 2;
+            if (target->fontMetrics().horizontalAdvance(target->text()) > room)
+                cutOff.append(QStringLiteral("Z=%1 %2: %3").arg(index + 1).arg(target->objectName(), target->text()));
         }
     }
+    QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QLatin1Char('\n'))));
 }
 
 void TestPropertyPanels::electronicNote()

@@ -45,6 +45,15 @@ constexpr NamedFunction kFunctions[] = {
     {"ThermalConductivity", ColorThermalConductivity},
 };
 
+// "0xBBGGRR: count" by colour, a form a failing comparison can print.
+QStringList described(const ColorCounts &counts)
+{
+    QStringList lines;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        lines.append(QStringLiteral("0x%1: %2").arg(it.key(), 6, 16, QLatin1Char('0')).arg(it.value()));
+    return lines;
+}
+
 ColorFunction functionNamed(const QString &name)
 {
     for (const NamedFunction &entry : kFunctions)
@@ -179,7 +188,7 @@ void TestSchemeColors::classSizes()
     ColorCounts counted;
     for (std::int16_t z = 1; z <= kElementCount; ++z)
         ++counted[uint(function(z))];
-    QCOMPARE(counted, sizes);
+    QCOMPARE(described(counted), described(sizes));
 }
 
 void TestSchemeColors::crystalLattice_data()

@@ -1,6 +1,6 @@
 // Colour schemes as the user meets them: the sorted scheme list, every scheme's cell colours,
 // legend and caption, the step buttons, the legend swatches and the start-up result.
-// What the legends say is checked in tst_legend.
+// What the legend captions say is checked in tst_legend.
 
 #include "elementdata/ElementData.h"
 #include "mainwindow/AppSetup.h"
@@ -28,6 +28,7 @@ namespace {
 constexpr int kSchemes = 26;
 constexpr int kNoLegend = -1;
 constexpr int kSummaryPosition = 20;
+constexpr ColorValue kNoClass = 0xD1C9B8; // what a scheme paints outside all of its classes
 
 // The list in its sorted order, as the user sees it.
 const char *const kSortedNames[kSchemes] = {
@@ -40,57 +41,86 @@ const char *const kSortedNames[kSchemes] = {
     "Transférmios",
 };
 
-// The colours the cells are designed with, by atomic number.
-struct Band {
+// The colours the cells open with, one row per colour; "a–b" is a to b, both included.
+struct StartColor {
     ColorValue color;
-    int first;
-    int last;
+    const char *atomicNumbers;
 };
-constexpr Band kStartColors[] = {
-    {0xFFFFFF, 1, 1},     {0x00D189, 2, 2},     {0x00D189, 10, 10},   {0x00D189, 18, 18},   {0x00D189, 36, 36},
-    {0x00D189, 54, 54},   {0x00D189, 86, 86},   {0xDA8536, 3, 3},     {0xDA8536, 11, 11},   {0xDA8536, 19, 19},
-    {0xDA8536, 37, 37},   {0xDA8536, 55, 55},   {0xDA8536, 87, 87},   {0xE8A44F, 4, 4},     {0xE8A44F, 12, 12},
-    {0xE8A44F, 20, 20},   {0xE8A44F, 38, 38},   {0xE8A44F, 56, 56},   {0xE8A44F, 88, 88},   {0x00CCFF, 5, 7},
-    {0x00CCFF, 14, 15},   {0x00CCFF, 33, 33},   {0x99A8FF, 8, 8},     {0x99A8FF, 16, 16},   {0x99A8FF, 34, 34},
-    {0x99A8FF, 52, 52},   {0xC4C2FF, 9, 9},     {0xC4C2FF, 17, 17},   {0xC4C2FF, 35, 35},   {0xC4C2FF, 53, 53},
-    {0xC4C2FF, 85, 85},   {0xEE9944, 13, 13},   {0xEE9944, 31, 32},   {0xEE9944, 49, 51},   {0xEE9944, 81, 84},
-    {0xEE9944, 114, 116}, {0xFFBB66, 21, 30},   {0xFFBB66, 39, 48},   {0xFFBB66, 72, 80},   {0xFFBB66, 104, 112},
-    {0x50EEFF, 57, 71},   {0x5E8BAD, 89, 103},  {0xEF9A45, 113, 113}, {0xC0C0C0, 117, 118},
+constexpr StartColor kStartColors[] = {
+    {0xFFFFFF, "1"},
+    {0x00D189, "2, 10, 18, 36, 54, 86"},
+    {0xDA8536, "3, 11, 19, 37, 55, 87"},
+    {0xE8A44F, "4, 12, 20, 38, 56, 88"},
+    {0x00CCFF, "5–7, 14, 15, 33"},
+    {0x99A8FF, "8, 16, 34, 52"},
+    {0xC4C2FF, "9, 17, 35, 53, 85"},
+    {0xEE9944, "13, 31, 32, 49–51, 81–84, 114–116"},
+    {0xFFBB66, "21–30, 39–48, 72–80, 104–112"},
+    {0x50EEFF, "57–71"},
+    {0x5E8BAD, "89–103"},
+    {0xEF9A45, "113"},
+    {0xC0C0C0, "117, 118"},
 };
 
-using Colors = QList<uint>;
-
-Colors startColors()
+QList<int> atomicNumbers(const char *list)
 {
-    Colors colors(kElementCount, 0xDEADu);
-    for (const Band &band : kStartColors)
-        for (int z = band.first; z <= band.last; ++z)
-            colors[z - 1] = band.color;
+    QList<int> numbers;
+    for (const QString &item : QString::fromUtf8(list).split(QLatin1Char(','))) {
+        const QStringList ends = item.trimmed().split(QChar(0x2013)); // en dash
+        for (int z = ends.first().toInt(); z <= ends.last().toInt(); ++z)
+            numbers.append(z);
+    }
+    return numbers;
+}
+
+// Colours 0x00BBGGRR by cell index (atomic number - 1).
+using CellColors = QMap<int, uint>;
+
+CellColors startColors()
+{
+    CellColors colors;
+    for (const StartColor &row : kStartColors)
+        for (int z : atomicNumbers(row.atomicNumbers))
+            colors.insert(z - 1, row.color);
     return colors;
 }
 
-Colors byAtomicNumber(ColorValue (*function)(std::int16_t))
+CellColors byAtomicNumber(ColorValue (*function)(std::int16_t))
 {
-    Colors colors;
-    for (int z = 1; z <= kElementCount; ++z)
-        colors.append(function(std::int16_t(z)));
-    return colors;
-}
-
-Colors latticeColors()
-{
-    Colors colors;
+    CellColors colors;
     for (int i = 0; i < kElementCount; ++i)
-        colors.append(ColorCrystalLattice(std::int16_t(i)));
+        colors.insert(i, function(std::int16_t(i + 1)));
     return colors;
 }
 
-Colors atomicNumberRamp()
+CellColors latticeColors()
 {
-    Colors colors;
-    for (uint i = 0; i < uint(kElementCount); ++i)
-        colors.append((255 - i) << 16 | (255 - i) << 8 | (255 - 2 * i));
+    CellColors colors;
+    for (int i = 0; i < kElementCount; ++i)
+        colors.insert(i, ColorCrystalLattice(std::int16_t(i)));
     return colors;
+}
+
+QString hex(uint color) { return QStringLiteral("0x") + QString::number(color, 16).toUpper().rightJustified(6, u'0'); }
+
+// "lbl_i 0xBBGGRR" per cell: a failing comparison names the first cell that differs.
+QStringList described(const CellColors &colors)
+{
+    QStringList lines;
+    for (auto it = colors.begin(); it != colors.end(); ++it)
+        lines.append(QStringLiteral("lbl_%1 %2").arg(it.key()).arg(hex(it.value())));
+    return lines;
+}
+
+// "0x…, 0x…" in ascending order: a failing comparison prints both sets in full.
+QString sortedHex(const QSet<uint> &colors)
+{
+    QList<uint> sorted(colors.begin(), colors.end());
+    std::sort(sorted.begin(), sorted.end());
+    QStringList lines;
+    for (uint color : sorted)
+        lines.append(hex(color));
+    return lines.join(QStringLiteral(", "));
 }
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -112,6 +142,10 @@ private Q_SLOTS:
 
     void eachScheme_data();
     void eachScheme();
+    void legendExplainsThePaintedColours_data();
+    void legendExplainsThePaintedColours();
+    void swatchShowsItsClassColour_data();
+    void swatchShowsItsClassColour();
     void choosingTheAppliedSchemeChangesNothing();
     void stepButtons_data();
     void stepButtons();
@@ -124,8 +158,9 @@ private:
     {
         return m_window->findChild<ElementCell *>(QStringLiteral("lbl_%1").arg(index));
     }
-    Colors paintedColors() const;
-    QList<int> visibleLegends(const QWidget *window) const;
+    CellColors paintedColors() const { return paintedColors(m_window.get()); }
+    static CellColors paintedColors(const QWidget *window);
+    static QList<int> visibleLegends(const QWidget *window);
     void choose(int position);
 
     std::unique_ptr<MainWindow> m_window;
@@ -133,6 +168,16 @@ private:
 
 void TestSchemes::initTestCase()
 {
+    // The start-up table gives every element exactly one colour.
+    qsizetype listed = 0;
+    for (const StartColor &row : kStartColors)
+        listed += atomicNumbers(row.atomicNumbers).size();
+    const CellColors start = startColors();
+    QCOMPARE(listed, qsizetype(kElementCount));
+    QCOMPARE(start.size(), qsizetype(kElementCount));
+    QCOMPARE(start.firstKey(), 0);
+    QCOMPARE(start.lastKey(), kElementCount - 1);
+
     m_window = std::make_unique<MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -142,15 +187,17 @@ void TestSchemes::initTestCase()
 
 void TestSchemes::cleanupTestCase() { m_window.reset(); }
 
-Colors TestSchemes::paintedColors() const
+CellColors TestSchemes::paintedColors(const QWidget *window)
 {
-    Colors colors;
-    for (int i = 0; i < kElementCount; ++i)
-        colors.append(zelmora::toColorValue(cell(i)->palette().color(QPalette::Window)));
+    CellColors colors;
+    for (int i = 0; i < kElementCount; ++i) {
+        const auto *c = window->findChild<ElementCell *>(QStringLiteral("lbl_%1").arg(i));
+        colors.insert(i, zelmora::toColorValue(c->palette().color(QPalette::Window)));
+    }
     return colors;
 }
 
-QList<int> TestSchemes::visibleLegends(const QWidget *window) const
+QList<int> TestSchemes::visibleLegends(const QWidget *window)
 {
     QList<int> shown;
     for (int n = 0; n <= 10; ++n) {
@@ -185,19 +232,13 @@ void TestSchemes::startUp()
     QCOMPARE(list->currentText(), QStringLiteral("Propriedades (Resumo)"));
     QCOMPARE(window.windowTitle(), QStringLiteral(" Zelmora - Propriedades (Resumo)"));
     QCOMPARE(visibleLegends(&window), QList<int>{0});
-    const auto paletteColor = [&window](int index) {
-        const auto *cell = window.findChild<ElementCell *>(QStringLiteral("lbl_%1").arg(index));
-        return zelmora::toColorValue(cell->palette().color(QPalette::Window));
-    };
-    Colors painted;
-    for (int i = 0; i < kElementCount; ++i)
-        painted.append(paletteColor(i));
-    QCOMPARE(painted, startColors());
+    QCOMPARE(described(paintedColors(&window)), described(startColors()));
 
     // A hidden window repaints too: its cells carry the new scheme before it is ever shown.
     list->setCurrentIndex(list->findText(QStringLiteral("Halogênios")));
-    QCOMPARE(paletteColor(8), ElementData::ColorValue(0xC4C2FF));
-    QCOMPARE(paletteColor(0), ElementData::NotInClassColor);
+    const CellColors halogens = paintedColors(&window);
+    QCOMPARE(hex(halogens.value(8)), hex(0xC4C2FF));
+    QCOMPARE(hex(halogens.value(0)), hex(kNoClass));
 }
 
 void TestSchemes::namesStaySortedWhateverTheOrderAdded()
@@ -264,11 +305,21 @@ void TestSchemes::eachScheme_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("legend");
-    QTest::addColumn<Colors>("expected");
+    QTest::addColumn<CellColors>("expected");
 
-    const auto row = [](int position, int legend, const Colors &colors) {
+    const auto row = [](int position, int legend, const CellColors &colors) {
         QTest::newRow(qPrintable(twoDigits(position) + QLatin1Char(' ') + QString::fromUtf8(kSortedNames[position])))
             << position << legend << colors;
+    };
+    // Red 255 - 2i, green and blue 255 - i for cell i, worked out by hand.
+    const CellColors atomicNumberRamp = {
+        {0, 0xFFFFFF},   // hydrogen: white
+        {1, 0xFEFEFD},   // red 253, green 254, blue 254
+        {25, 0xE6E6CD},  // iron: red 205, green 230, blue 230
+        {50, 0xCDCD9B},  // red 155, green 205, blue 205
+        {64, 0xBFBF7F},  // red 127, green 191, blue 191
+        {100, 0x9B9B37}, // red 55, green 155, blue 155
+        {117, 0x8A8A15}, // element 118: red 21, green 138, blue 138
     };
     row(0, 0, byAtomicNumber(ColorActinides));
     row(1, kNoLegend, byAtomicNumber(ColorAluminumGroup));
@@ -289,7 +340,7 @@ void TestSchemes::eachScheme_data()
     row(16, 9, byAtomicNumber(ColorCoinageMetals));
     row(17, 0, byAtomicNumber(ColorNonmetals));
     row(18, kNoLegend, byAtomicNumber(ColorNitrogenGroup));
-    row(19, kNoLegend, atomicNumberRamp());
+    row(19, kNoLegend, atomicNumberRamp);
     row(20, 0, startColors());
     row(21, 7, byAtomicNumber(ColorAtomicRadius));
     row(22, 6, latticeColors());
@@ -302,34 +353,163 @@ void TestSchemes::eachScheme()
 {
     QFETCH(int, position);
     QFETCH(int, legend);
-    QFETCH(Colors, expected);
+    QFETCH(CellColors, expected);
     const QString name = QString::fromUtf8(kSortedNames[position]);
     QCOMPARE(schemeList()->itemText(position), name);
 
     choose((position + 1) % kSchemes); // a different scheme first, so this one is applied now
     choose(position);
 
-    const Colors painted = paintedColors();
-    for (int i = 0; i < kElementCount; ++i)
-        QVERIFY2(painted[i] == expected[i], qPrintable(QStringLiteral("cell %1: painted %2, expected %3")
-                                                           .arg(i)
-                                                           .arg(painted[i], 6, 16, QLatin1Char('0'))
-                                                           .arg(expected[i], 6, 16, QLatin1Char('0'))));
+    const CellColors all = paintedColors();
+    CellColors painted;
+    for (int i : expected.keys())
+        painted.insert(i, all.value(i));
+    QCOMPARE(described(painted), described(expected));
 
     // What reaches the screen: a pixel inside every cell, clear of its border and caption.
     auto *canvas = m_window->findChild<QWidget *>(QStringLiteral("pctTabela"));
     QVERIFY(canvas);
     const QImage shot = canvas->grab().toImage();
     const qreal scale = shot.devicePixelRatio();
-    for (int i = 0; i < kElementCount; ++i) {
+    CellColors seen;
+    for (int i : expected.keys()) {
         const ElementCell *c = cell(i);
         const QPoint at = c->mapTo(canvas, QPoint(2, c->height() / 2));
-        const ColorValue seen = zelmora::toColorValue(shot.pixelColor(at * scale));
-        QVERIFY2(seen == expected[i], qPrintable(QStringLiteral("cell %1 shows %2").arg(i).arg(seen, 6, 16)));
+        seen.insert(i, zelmora::toColorValue(shot.pixelColor(at * scale)));
     }
+    QCOMPARE(described(seen), described(expected));
 
     QCOMPARE(visibleLegends(m_window.get()), legend == kNoLegend ? QList<int>{} : QList<int>{legend});
     QCOMPARE(m_window->windowTitle(), QStringLiteral(" Zelmora - ") + name);
+}
+
+// Every colour a scheme paints on a cell has a swatch in the legend it shows, except the
+// colours that legend leaves unexplained on purpose.
+void TestSchemes::legendExplainsThePaintedColours_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QList<uint>>("unexplained");
+    const struct {
+        int position;
+        QList<uint> unexplained;
+    } rows[] = {
+        // The families show the summary legend, which has no row for the elements outside them.
+        {0, {kNoClass}},
+        {3, {kNoClass}},
+        {10, {kNoClass}},
+        {11, {kNoClass}},
+        {12, {kNoClass}},
+        {13, {kNoClass}},
+        {14, {kNoClass}},
+        {17, {kNoClass}},
+        {23, {kNoClass}},
+        {2, {}},
+        {5, {0x538BAD}}, // "Maior que 232 W/m/K": the swatch shows 0x5E8BAD
+        {6, {}},
+        {7, {}},
+        {8, {}},
+        {9, {}},
+        {16, {kNoClass}}, // "Não usados": the swatch shows 0xE0E0E0
+        {20, {0xEF9A45}}, // element 113, an "Outros Metais" a shade off its swatch
+        {21, {}},
+        {22, {kNoClass}}, // elements without lattice data
+        {24, {kNoClass}},
+        {25, {kNoClass}},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(kSortedNames[row.position]) << row.position << row.unexplained;
+}
+
+void TestSchemes::legendExplainsThePaintedColours()
+{
+    QFETCH(int, position);
+    QFETCH(QList<uint>, unexplained);
+    choose(position);
+
+    const QList<int> legends = visibleLegends(m_window.get());
+    QCOMPARE(legends.size(), 1);
+    const auto *panel = m_window->findChild<QWidget *>(QStringLiteral("pctLeg_%1").arg(legends.first()));
+    QSet<uint> swatchColors;
+    const auto swatches = panel->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lblLegenda_\\d+$")));
+    QVERIFY(!swatches.isEmpty());
+    for (const QLabel *swatch : swatches)
+        swatchColors.insert(zelmora::toColorValue(swatch->palette().color(QPalette::Window)));
+
+    QSet<uint> notInLegend;
+    for (uint color : paintedColors())
+        if (!swatchColors.contains(color))
+            notInLegend.insert(color);
+    QCOMPARE(sortedHex(notInLegend), sortedHex(QSet<uint>(unexplained.begin(), unexplained.end())));
+}
+
+// Each swatch, shown by a scheme, has the colour of its class, and a member of the class is
+// painted in it.
+void TestSchemes::swatchShowsItsClassColour_data()
+{
+    QTest::addColumn<int>("swatch");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("member");
+    QTest::addColumn<uint>("swatchColor");
+    QTest::addColumn<uint>("cellColor");
+    const struct {
+        int swatch;
+        int position;
+        int member; // atomic number
+        ColorValue color;
+    } rows[] = {
+        // Summary.
+        {0, 20, 3, 0xDA8536},   {1, 20, 4, 0xE8A44F},   {2, 20, 26, 0xFFBB66},  {3, 20, 13, 0xEE9944},
+        {5, 20, 6, 0x00CCFF},   {6, 20, 8, 0x99A8FF},   {7, 20, 9, 0xC4C2FF},   {8, 20, 2, 0x00D189},
+        {9, 20, 57, 0x50EEFF},  {10, 20, 92, 0x5E8BAD}, {11, 20, 1, 0xFFFFFF},  {4, 20, 118, 0xC0C0C0},
+        // Biological effect.
+        {12, 7, 1, 0x99A8FF},   {13, 7, 26, 0xFF8080},  {14, 7, 33, 0x00D189},  {15, 7, 92, 0xFFFF00},
+        {16, 7, 2, 0xD1C9B8},
+        // Physical state, at 25 °C and at 700 °C.
+        {17, 8, 7, 0x00D189},   {18, 8, 80, 0xEAA76A},  {19, 9, 26, 0x8A68FF},  {51, 9, 112, 0xD1C9B8},
+        // Discovery date.
+        {20, 6, 29, 0xEAA76A},  {21, 6, 8, 0x00D189},   {22, 6, 2, 0x50EEFF},   {23, 6, 43, 0x5E8BAD},
+        {52, 6, 113, 0x8594EB}, {53, 6, 115, 0xD1C9B8},
+        // Superconductors.
+        {24, 24, 13, 0x00D189}, {25, 24, 26, 0xEAA76A},
+        // Blocks.
+        {29, 2, 2, 0x00D189},   {28, 2, 6, 0x50EEFF},   {27, 2, 26, 0xE8A44F},  {26, 2, 57, 0x8594EB},
+        // Crystal lattice.
+        {30, 22, 25, 0x99A8FF}, {31, 22, 3, 0x50EEFF},  {32, 22, 2, 0xE8A44F},  {33, 22, 14, 0xFF8080},
+        {34, 22, 61, 0xFF5CFF}, {35, 22, 1, 0x00D189},  {36, 22, 8, 0xA57C58},  {37, 22, 16, 0xE0E0E0},
+        {38, 22, 5, 0x3EC1C1},  {39, 22, 49, 0x5E8BAD}, {40, 22, 15, 0x54668D}, {41, 22, 33, 0x00CCFF},
+        // Atomic radius.
+        {44, 21, 8, 0x00CCFF},  {45, 21, 5, 0x50EEFF},  {46, 21, 26, 0x00D189}, {47, 21, 30, 0xFFBB66},
+        {48, 21, 11, 0xEE9944}, {42, 21, 1, 0xC4C2FF},  {49, 21, 19, 0x5E8BAD}, {50, 21, 55, 0x99A8FF},
+        {43, 21, 2, 0xD1C9B8},
+        // Thermal conductivity.
+        {59, 5, 1, 0xEAA76A},   {58, 5, 31, 0x00D189},  {57, 5, 26, 0x50EEFF},  {56, 5, 19, 0x8A68FF},
+        {54, 5, 6, 0x00CCFF},   {55, 5, 74, 0x99A8FF},  {60, 5, 4, 0xC4C2FF},   {62, 5, 104, 0xD1C9B8},
+        // Coinage metals and transfermium elements.
+        {72, 16, 79, 0x50EEFF}, {64, 25, 101, 0x8594EB},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("swatch %d", row.swatch)
+            << row.swatch << row.position << row.member << uint(row.color) << uint(row.color);
+
+    // The two swatches that show a shade other than their cells'.
+    QTest::newRow("swatch 61, Maior que 232 W/m/K") << 61 << 5 << 29 << 0x5E8BADu << 0x538BADu;
+    QTest::newRow("swatch 74, Não usados") << 74 << 16 << 26 << 0xE0E0E0u << 0xD1C9B8u;
+}
+
+void TestSchemes::swatchShowsItsClassColour()
+{
+    QFETCH(int, swatch);
+    QFETCH(int, position);
+    QFETCH(int, member);
+    QFETCH(uint, swatchColor);
+    QFETCH(uint, cellColor);
+    choose(position);
+
+    const auto *label = m_window->findChild<QLabel *>(QStringLiteral("lblLegenda_%1").arg(swatch));
+    QVERIFY(label);
+    QVERIFY(label->isVisible()); // the scheme shows this swatch
+    QCOMPARE(hex(zelmora::toColorValue(label->palette().color(QPalette::Window))), hex(swatchColor));
+    QCOMPARE(hex(paintedColors().value(member - 1)), hex(cellColor));
 }
 
 void TestSchemes::choosingTheAppliedSchemeChangesNothing()
@@ -351,7 +531,7 @@ void TestSchemes::choosingTheAppliedSchemeChangesNothing()
     QCOMPARE(visibleLegends(m_window.get()), QList<int>{0});
 
     choose(kSummaryPosition); // leaves no mark behind for the other tests
-    QCOMPARE(paintedColors(), startColors());
+    QCOMPARE(described(paintedColors()), described(startColors()));
 }
 
 void TestSchemes::stepButtons_data()
@@ -422,14 +602,14 @@ void TestSchemes::legendClicks()
     auto *target = m_window->findChild<QLabel *>(label);
     QVERIFY(target);
     QVERIFY(target->isVisible());
-    const Colors before = paintedColors();
+    const CellColors before = paintedColors();
 
     QTest::mouseClick(target, Qt::LeftButton);
 
     QCOMPARE(schemeList()->currentIndex(), expected);
     QCOMPARE(m_window->windowTitle(), QStringLiteral(" Zelmora - ") + QString::fromUtf8(kSortedNames[expected]));
     if (expected == from)
-        QCOMPARE(paintedColors(), before);
+        QCOMPARE(described(paintedColors()), described(before));
     else
         QCOMPARE(visibleLegends(m_window.get()), QList<int>{0}); // families show the summary legend
 }
