@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -243,6 +244,9 @@ void TestMainWindowNavigation::elementListRefusesTyping()
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClick(field, Qt::Key_Return);
+    QInputMethodEvent deadKey; // "~" then "a" on a Brazilian keyboard
+    deadKey.setCommitString(QStringLiteral("ã"));
+    QCoreApplication::sendEvent(field, &deadKey);
     QCOMPARE(cmbN->currentText(), QStringLiteral("Ferro - 026"));
     QCOMPARE(cmbN->count(), 118);
     QCOMPARE(selected(), 26);

@@ -34,6 +34,7 @@ const PictureSize pictureSizes[] = {
     {"scheme-previous", {23, 19}},
     {"scheme-next", {23, 19}},
     {"search", {16, 16}},
+    {"maker-wordmark", {78, 19}},
 };
 
 qsizetype paintedPixels(const QImage &image)
@@ -112,11 +113,6 @@ private Q_SLOTS:
         QCOMPARE(target->iconSize(), QSize(23, 19));
         for (const qreal scale : {1.0, 2.0}) {
             const QPixmap arrow = target->icon().pixmap(QSize(23, 19), scale);
-            if (scale > 1.0) {
-                // Drawn 20 x 16, a shape other than 23 x 19: the icon keeps the drawing's shape.
-                QEXPECT_FAIL("previous element", "the element arrows are not drawn at 23 x 19", Continue);
-                QEXPECT_FAIL("next element", "the element arrows are not drawn at 23 x 19", Continue);
-            }
             QCOMPARE(arrow.size(), QSize(23, 19) * scale);
             QVERIFY(paintedPixels(arrow.toImage()) > 0);
         }

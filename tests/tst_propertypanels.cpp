@@ -304,8 +304,6 @@ void TestPropertyPanels::refusesEdits()
         QTest::keyClick(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     }
 
-    if (!committed.isEmpty() && qobject_cast<QLineEdit *>(w))
-        QEXPECT_FAIL("", "a read-only line still takes the text an input method commits", Continue);
     QCOMPARE(currentText(), before);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("COLADO")); // Ctrl+X cut nothing
 }
