@@ -1,12 +1,17 @@
 #pragma once
 
 // Helpers shared by the GUI suites: application set-up, finding controls by the names they
-// carry, a window that has the keyboard focus, and reaching a modal window without hanging.
+// carry, a window that has the keyboard focus, typing and selecting as a user does, and
+// reaching a modal window without hanging.
 
 #include "mainwindow/AppSetup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +34,54 @@ template <class T = QWidget>
 T *control(const QObject *root, const QString &name)
 {
     return root->findChild<T *>(name);
+}
+
+// The text of the label or one-line box `name` under `root`.
+inline QString textOf(const QObject *root, const QString &name)
+{
+    if (auto *label = control<QLabel>(root, name))
+        return label->text();
+    if (auto *box = control<QLineEdit>(root, name))
+        return box->text();
+    return QStringLiteral("<no control %1>").arg(name);
+}
+
+// One way of typing into a control, as a test row gives it: characters, or one key with its
+// modifiers, or the text an input method commits (a dead key and a letter on a Brazilian
+// keyboard give "ã").
+struct Typing {
+    QString characters;
+    int key = 0;
+    int modifiers = Qt::NoModifier;
+    QString committed;
+};
+
+inline Typing characters(const QString &text) { return {text, 0, Qt::NoModifier, {}}; }
+inline Typing key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { return {{}, key, int(modifiers), {}}; }
+inline Typing inputMethod(const QString &committed) { return {{}, 0, Qt::NoModifier, committed}; }
+
+inline void type(QWidget *target, const Typing &typing)
+{
+    if (!typing.committed.isEmpty()) {
+        QInputMethodEvent event;
+        event.setCommitString(typing.committed);
+        QCoreApplication::sendEvent(target, &event);
+    } else if (!typing.characters.isEmpty()) {
+        QTest::keyClicks(target, typing.characters);
+    } else {
+        QTest::keyClick(target, Qt::Key(typing.key), Qt::KeyboardModifiers(typing.modifiers));
+    }
+}
+
+// Selects the start of a multi-line box's text with the mouse, dragging over as much as
+// `leadingText` takes.
+inline void dragOverStart(QPlainTextEdit *box, const QString &leadingText)
+{
+    const QPoint from = box->cursorRect(QTextCursor(box->document())).center();
+    const QPoint to = from + QPoint(box->fontMetrics().horizontalAdvance(leadingText), 0);
+    QTest::mousePress(box->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(box->viewport(), to);
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, Qt::NoModifier, to);
 }
 
 // Shows `window` and waits until it is the active window, so focus changes are observable.
@@ -105,3 +158,5 @@ private:
 };
 
 } // namespace guitest
+
+Q_DECLARE_METATYPE(guitest::Typing)

@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,21 +22,13 @@
 #include <memory>
 
 using guitest::control;
+using guitest::textOf;
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
 namespace {
 
 QDialog *aboutWindow(const QWidget *main) { return control<QDialog>(main, QStringLiteral("frmSobre")); }
-
-QString textOf(const QWidget *window, const QString &name)
-{
-    if (auto *label = control<QLabel>(window, name))
-        return label->text();
-    if (auto *box = control<QLineEdit>(window, name))
-        return box->text();
-    return QStringLiteral("<no control %1>").arg(name);
-}
 
 } // namespace
 
@@ -297,9 +288,7 @@ void TestAboutWindow::addressesSelectAndCopy()
         QCOMPARE(box->selectedText(), address);
         QTest::keyClicks(box, QStringLiteral("abc"));
         QTest::keyClick(box, Qt::Key_Backspace);
-        QInputMethodEvent typed;
-        typed.setCommitString(QStringLiteral("ç"));
-        QCoreApplication::sendEvent(box, &typed);
+        guitest::type(box, guitest::inputMethod(QStringLiteral("ç")));
         QCOMPARE(box->text(), address);
         box->selectAll();
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
@@ -336,9 +325,7 @@ void TestAboutWindow::notesAndTermsTakeNoKey()
         box->selectAll();
         const QString before = box->toPlainText();
         QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QInputMethodEvent typed;
-        typed.setCommitString(QStringLiteral("õ"));
-        QCoreApplication::sendEvent(box, &typed);
+        guitest::type(box, guitest::inputMethod(QStringLiteral("õ")));
         QCOMPARE(box->toPlainText(), before);
         QCOMPARE(box->verticalScrollBar()->value(), 0);
     }));

@@ -17,19 +17,11 @@
 #include <memory>
 
 using guitest::control;
+using guitest::textOf;
 
 namespace {
 
 QLabel *cell(const QObject *window, int index) { return control<QLabel>(window, QStringLiteral("lbl_%1").arg(index)); }
-
-QString textOf(const QObject *window, const QString &name)
-{
-    if (auto *label = control<QLabel>(window, name))
-        return label->text();
-    if (auto *box = control<QLineEdit>(window, name))
-        return box->text();
-    return QStringLiteral("<no control %1>").arg(name);
-}
 
 // Cells with the selection highlight: a border and bold type.
 QList<int> highlightedCells(const QObject *window)

@@ -11,7 +11,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDialog>
-#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -126,40 +125,28 @@ void TestMoreInfoWindow::boxes()
 
 void TestMoreInfoWindow::keysChangeNothing_data()
 {
+    using namespace guitest;
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<Typing>("typing");
     for (const char *name : {"txtInfo", "txtInfoGrupos"}) {
-        QTest::addRow("%s typing", name) << name << "xyz" << 0 << int(Qt::NoModifier);
-        QTest::addRow("%s Backspace", name) << name << "" << int(Qt::Key_Backspace) << int(Qt::NoModifier);
-        QTest::addRow("%s Page Down", name) << name << "" << int(Qt::Key_PageDown) << int(Qt::NoModifier);
-        QTest::addRow("%s Ctrl+End", name) << name << "" << int(Qt::Key_End) << int(Qt::ControlModifier);
-        QTest::addRow("%s Ctrl+V", name) << name << "" << int(Qt::Key_V) << int(Qt::ControlModifier);
-        QTest::addRow("%s dead key", name) << name << "input method" << 0 << int(Qt::NoModifier);
+        QTest::addRow("%s typing", name) << name << characters(QStringLiteral("xyz"));
+        QTest::addRow("%s Backspace", name) << name << key(Qt::Key_Backspace);
+        QTest::addRow("%s Page Down", name) << name << key(Qt::Key_PageDown);
+        QTest::addRow("%s Ctrl+End", name) << name << key(Qt::Key_End, Qt::ControlModifier);
+        QTest::addRow("%s Ctrl+V", name) << name << key(Qt::Key_V, Qt::ControlModifier);
+        QTest::addRow("%s dead key", name) << name << inputMethod(QStringLiteral("é"));
     }
 }
 
 void TestMoreInfoWindow::keysChangeNothing()
 {
     QFETCH(QString, name);
-    QFETCH(QString, keys);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QApplication::clipboard()->setText(QStringLiteral("COLADO"));
+    QFETCH(guitest::Typing, typing);
     QVERIFY(openInfo([&](QDialog *window) {
         auto *box = control<QPlainTextEdit>(window, name);
         box->setFocus();
         const QString before = box->toPlainText();
-        if (keys == QLatin1String("input method")) {
-            QInputMethodEvent typed;
-            typed.setCommitString(QStringLiteral("é"));
-            QCoreApplication::sendEvent(box, &typed);
-        } else if (!keys.isEmpty()) {
-            QTest::keyClicks(box, keys);
-        } else {
-            QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        }
+        guitest::type(box, typing);
         QCOMPARE(box->toPlainText(), before);
         QCOMPARE(box->verticalScrollBar()->value(), 0);
     }));
@@ -171,11 +158,7 @@ void TestMoreInfoWindow::ctrlCCopiesTheMouseSelection()
     QVERIFY(openInfo([&](QDialog *window) {
         auto *box = control<QPlainTextEdit>(window, QStringLiteral("txtInfo"));
         box->setFocus();
-        const QPoint from = box->cursorRect(QTextCursor(box->document())).center();
-        const QPoint to = from + QPoint(box->fontMetrics().horizontalAdvance(QStringLiteral("A tabela")), 0);
-        QTest::mousePress(box->viewport(), Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(box->viewport(), to);
-        QTest::mouseRelease(box->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+        guitest::dragOverStart(box, QStringLiteral("A tabela"));
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     }));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("A tabela"));

@@ -10,7 +10,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -215,27 +214,25 @@ void TestReportWindow::window()
 
 void TestReportWindow::keysChangeNothing_data()
 {
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::newRow("typing") << "abc 12" << 0 << int(Qt::NoModifier);
-    QTest::newRow("Delete") << "" << int(Qt::Key_Delete) << int(Qt::NoModifier);
-    QTest::newRow("Backspace") << "" << int(Qt::Key_Backspace) << int(Qt::NoModifier);
-    QTest::newRow("Enter") << "" << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("Down") << "" << int(Qt::Key_Down) << int(Qt::NoModifier);
-    QTest::newRow("Right") << "" << int(Qt::Key_Right) << int(Qt::NoModifier);
-    QTest::newRow("Page Down") << "" << int(Qt::Key_PageDown) << int(Qt::NoModifier);
-    QTest::newRow("Ctrl+V") << "" << int(Qt::Key_V) << int(Qt::ControlModifier);
-    QTest::newRow("Ctrl+X") << "" << int(Qt::Key_X) << int(Qt::ControlModifier);
-    QTest::newRow("Ctrl+A") << "" << int(Qt::Key_A) << int(Qt::ControlModifier);
-    QTest::newRow("dead key, then a") << "input method" << 0 << int(Qt::NoModifier);
+    using namespace guitest;
+    QTest::addColumn<Typing>("typing");
+    QTest::newRow("typing") << characters(QStringLiteral("abc 12"));
+    QTest::newRow("Delete") << key(Qt::Key_Delete);
+    QTest::newRow("Backspace") << key(Qt::Key_Backspace);
+    QTest::newRow("Enter") << key(Qt::Key_Return);
+    QTest::newRow("Escape") << key(Qt::Key_Escape);
+    QTest::newRow("Down") << key(Qt::Key_Down);
+    QTest::newRow("Right") << key(Qt::Key_Right);
+    QTest::newRow("Page Down") << key(Qt::Key_PageDown);
+    QTest::newRow("Ctrl+V") << key(Qt::Key_V, Qt::ControlModifier);
+    QTest::newRow("Ctrl+X") << key(Qt::Key_X, Qt::ControlModifier);
+    QTest::newRow("Ctrl+A") << key(Qt::Key_A, Qt::ControlModifier);
+    QTest::newRow("dead key, then a") << inputMethod(QStringLiteral("ã"));
 }
 
 void TestReportWindow::keysChangeNothing()
 {
-    QFETCH(QString, keys);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
+    QFETCH(guitest::Typing, typing);
     select(26);
     QApplication::clipboard()->setText(QStringLiteral("COLADO"));
     QVERIFY(openReport([&](zelmora::ReportWindow *window) {
@@ -243,15 +240,7 @@ void TestReportWindow::keysChangeNothing()
         box->setFocus();
         const QString before = box->toPlainText();
         const int cursorBefore = box->textCursor().position();
-        if (keys == QLatin1String("input method")) {
-            QInputMethodEvent typed;
-            typed.setCommitString(QStringLiteral("ã"));
-            QCoreApplication::sendEvent(box, &typed);
-        } else if (!keys.isEmpty()) {
-            QTest::keyClicks(box, keys);
-        } else {
-            QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        }
+        guitest::type(box, typing);
         QCOMPARE(box->toPlainText(), before);
         QCOMPARE(box->textCursor().position(), cursorBefore);
         QVERIFY(!box->textCursor().hasSelection());
@@ -268,12 +257,7 @@ void TestReportWindow::ctrlCCopiesTheMouseSelection()
     QVERIFY(openReport([&](zelmora::ReportWindow *window) {
         auto *box = control<QPlainTextEdit>(window, QStringLiteral("txtRel"));
         box->setFocus();
-        // A drag over the first word.
-        const QPoint from = box->cursorRect(QTextCursor(box->document())).center();
-        const QPoint to = from + QPoint(box->fontMetrics().horizontalAdvance(QStringLiteral("Nome")), 0);
-        QTest::mousePress(box->viewport(), Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(box->viewport(), to);
-        QTest::mouseRelease(box->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+        guitest::dragOverStart(box, QStringLiteral("Nome"));
         QCOMPARE(box->textCursor().selectedText(), QStringLiteral("Nome"));
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     }));

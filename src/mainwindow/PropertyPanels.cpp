@@ -300,7 +300,6 @@ void PropertyPanels::optPropriedades_Click(int index)
         return;
     m_stack->setCurrentIndex(index);
     focusTable();
-    Q_EMIT panelShown(index);
 }
 
 void PropertyPanels::focusTable()

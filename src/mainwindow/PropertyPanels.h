@@ -55,9 +55,6 @@ public:
     // Start-up: the mass tool tip on txtValor(2) and its caption lblNome(2).
     void setMassToolTip(const QString &toolTip);
 
-Q_SIGNALS:
-    void panelShown(int index);
-
 private:
     void buildFrames(QWidget *area);
     void buildOptions(QWidget *area);
