@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void ctrlCCopiesTheMouseSelection();
     void longLinesScrollSideways();
     void stopsTheDemoAndGivesTheTableTheFocus();
+    void staysOnTopWhenAsked();
 
 private:
     void select(int atomicNumber) { cmbN->setCurrentIndex(atomicNumber - 1); }
@@ -287,6 +289,29 @@ void TestReportWindow::stopsTheDemoAndGivesTheTableTheFocus()
     QVERIFY(demoStoppedWhileOpen);
     QVERIFY(!demo->isActive());
     QTRY_COMPARE(main->focusWidget(), table);
+}
+
+// The window can be made to stay above the others from outside, loaded hidden or open, and
+// released again; an open window stays open while it changes.
+void TestReportWindow::staysOnTopWhenAsked()
+{
+    auto hidden = std::make_unique<zelmora::ReportWindow>(main.get());
+    QVERIFY(!hidden->staysOnTop());
+    hidden->setStaysOnTop(true);
+    QVERIFY(hidden->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!hidden->isVisible());
+    hidden->setStaysOnTop(false);
+    QVERIFY(!(hidden->windowFlags() & Qt::WindowStaysOnTopHint));
+
+    bool stayedOpen = false;
+    QVERIFY(openReport([&](zelmora::ReportWindow *window) {
+        window->setStaysOnTop(true);
+        QCoreApplication::processEvents();
+        stayedOpen = window->isVisible() && QApplication::activeModalWidget() == window;
+        QVERIFY(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(window->staysOnTop());
+    }));
+    QVERIFY(stayedOpen);
 }
 
 QTEST_MAIN(TestReportWindow)

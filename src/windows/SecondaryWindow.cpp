@@ -5,6 +5,7 @@
 #include "widgets/WindowPlacement.h"
 
 #include <QShowEvent>
+#include <QWindow>
 
 namespace zelmora {
 
@@ -26,11 +27,16 @@ void SecondaryWindow::setStaysOnTop(bool onTop)
 {
     if (staysOnTop() == onTop)
         return;
-    // A window whose flags change is hidden by Qt; one that was showing comes back.
-    const bool wasShowing = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (wasShowing)
-        show();
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    // Changing a widget's flags hides it, which would end an open modal window; an open one
+    // has its window system window told instead.
+    if (QWindow *handle = windowHandle(); handle && isVisible()) {
+        overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
 }
 
 bool SecondaryWindow::staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
