@@ -87,7 +87,7 @@ void makeCaption(QWidget *panel, const LegendEntry &row, const RowLook &look, in
 LegendFrame::LegendFrame(QWidget *parent)
     : QFrame(parent)
     , m_panels(new QStackedWidget(this))
-    , m_noPanel(new QWidget)
+    , m_noPanel(new QWidget(m_panels))
 {
     setObjectName(QStringLiteral("frmLegenda"));
     setGeometry(twipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
@@ -104,7 +104,7 @@ LegendFrame::LegendFrame(QWidget *parent)
     // only their captions' room shows.
     m_panels->setGeometry(twipsRect(kPanelLeft, kPanelTop, kSummaryPanelWidth, kPanelHeight));
     for (int n = 0; n < ElementData::kLegendCount; ++n) {
-        auto *panel = new QWidget;
+        auto *panel = new QWidget(m_panels); // built in place: moving a filled page costs more
         panel->setObjectName(QStringLiteral("pctLeg_%1").arg(n));
         panel->setGeometry(m_panels->rect()); // a hidden page is placed only when it is shown
         const int panelWidth = n == 0 ? kSummaryPanelWidth : kPanelWidth;

@@ -66,15 +66,18 @@ void MainWindow::cmbTab_Click()
         return;
     currentScheme = std::int16_t(position);
 
-    frmLegenda->hideAllPanels();
-
     const QString name = cmbTab->currentText();
-    if (const SchemeRow *scheme = schemeNamed(name)) {
+    const SchemeRow *scheme = schemeNamed(name);
+    if (scheme) {
         for (int i = 0; i < kCellCount; ++i)
             lbl[std::size_t(i)]->setBackColor(schemeCellColor(*scheme, i, initialColors));
-        if (scheme->legend)
-            frmLegenda->showPanel(int(*scheme->legend));
     }
+
+    // The scheme's legend alone, or none: one switch of the stacked panels.
+    if (scheme && scheme->legend)
+        frmLegenda->showPanel(int(*scheme->legend));
+    else
+        frmLegenda->hideAllPanels();
 
     setWindowTitle(theme::windowTitle() + QStringLiteral(" - ") + name);
 }
