@@ -112,7 +112,8 @@ LegendFrame::LegendFrame(QWidget *parent)
         for (const LegendEntry &row : ElementData::LegendEntries(ElementData::Legend(n))) {
             const RowLook look = lookOf(row.swatch);
             ClickableLabel *swatch = makeSwatch(panel, row, look, top);
-            connect(swatch, &ClickableLabel::clicked, this, [this, index = row.swatch] { Q_EMIT swatchClicked(index); });
+            connect(swatch, &ClickableLabel::clicked, this,
+                    [this, index = row.swatch] { Q_EMIT swatchClicked(index); });
             makeCaption(panel, row, look, top, panelWidth);
             top += kRowPitch + kCaptionLineHeight * (look.captionLines - 1);
         }

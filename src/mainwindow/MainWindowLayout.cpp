@@ -224,7 +224,8 @@ void MainWindow::buildButtonBar()
     cmdFechar = barControl<QPushButton>(Picture2, 0, 3, "cmdFechar", "Fechar", "Fecha o software");
     chkOnTop = barControl<QCheckBox>(Picture2, 1, 0, "chkOnTop", "&Visível", "Sempre Visível");
     cmdNox = barControl<QPushButton>(Picture2, 1, 1, "cmdNox", "&Nox", "Exibe uma tabela com os cátions");
-    cmdInfo = barControl<QPushButton>(Picture2, 1, 2, "cmdInfo", "&Mais Info", "Exibe informações sobre a tabela periódica");
+    cmdInfo = barControl<QPushButton>(Picture2, 1, 2, "cmdInfo", "&Mais Info",
+                                      "Exibe informações sobre a tabela periódica");
     cmdSimb1 = barControl<QPushButton>(Picture2, 1, 3, "cmdSimb1", "&Símbolo",
                                        "Mostrar o símbolo ou o número atômico e o símbolo");
 }

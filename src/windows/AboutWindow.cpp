@@ -28,7 +28,6 @@ constexpr ColorValue kNotesText = 0xFFFF00;
 constexpr ColorValue kButtonFace = 0x6B6352;
 constexpr ColorValue kButtonPressed = 0x3B3322;
 
-// A label as wide as its text, from its place (twips): the texts are set after building.
 // Labels that take the width of their text: their places (twips) are wide enough for it, and
 // they are fitted when the window is first shown.
 const char *const kFitsText = "fitsText";
@@ -46,7 +45,10 @@ void fitToText(QLabel *label) { label->resize(label->sizeHint().width(), label->
 QString versionText()
 {
     const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    return QStringLiteral("Versão: %1.%2.%3").arg(version.majorVersion()).arg(version.minorVersion()).arg(version.microVersion());
+    return QStringLiteral("Versão: %1.%2.%3")
+        .arg(version.majorVersion())
+        .arg(version.minorVersion())
+        .arg(version.microVersion());
 }
 
 } // namespace
