@@ -1,9 +1,9 @@
 // Switching colour scheme as the user sees it: the handler repaints 118 cells and the legend,
 // then the shown window is painted. Prints the median time per switch over all 26 schemes.
 
+#include "BenchApplication.h"
 #include "Statistics.h"
 
-#include "mainwindow/AppSetup.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QApplication>
@@ -23,10 +23,7 @@ constexpr int kRounds = 40;
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    zelmora::setUpApplication(app);
+    BenchApplication app(argc, argv);
 
     MainWindow window;
     window.show();

@@ -2,9 +2,9 @@
 // writes every field), for each of the 118 elements; reports the median over the elements of
 // each element's median over the rounds.
 
+#include "BenchApplication.h"
 #include "Statistics.h"
 
-#include "mainwindow/AppSetup.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QApplication>
@@ -24,10 +24,7 @@ constexpr int kRounds = 25;
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    zelmora::setUpApplication(app);
+    BenchApplication app(argc, argv);
 
     MainWindow window;
     window.show();
