@@ -82,13 +82,17 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QVERIFY2(QSvgRenderer(zelmora::picturePath(name)).isValid(), qPrintable(zelmora::picturePath(name)));
 
-        const QPixmap atOne = zelmora::renderedPicture(name, size, 1.0);
-        const QPixmap atTwo = zelmora::renderedPicture(name, size, 2.0);
-        QCOMPARE(atOne.size(), size);
-        QCOMPARE(atTwo.size(), size * 2);
-        QCOMPARE(atTwo.deviceIndependentSize().toSize(), size);
-        const qsizetype paintedAtOne = paintedPixels(atOne.toImage());
-        const qsizetype paintedAtTwo = paintedPixels(atTwo.toImage());
+        QSvgRenderer renderer(zelmora::picturePath(name));
+        const auto render = [&renderer](QSize pixels) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+            return image;
+        };
+        const qsizetype paintedAtOne = paintedPixels(render(size));
+        const qsizetype paintedAtTwo = paintedPixels(render(size * 2));
         QVERIFY(paintedAtOne > 0);
         // Drawn as vectors, the picture covers about four times the pixels at twice the size.
         QVERIFY2(paintedAtTwo > 3 * paintedAtOne && paintedAtTwo < 5 * paintedAtOne,

@@ -34,6 +34,7 @@ namespace {
 constexpr int kClientWidth = 10935, kClientHeight = 8055;
 constexpr int kScreenHeight = 8355; // picTela: 300 twips more, hidden above the client area
 constexpr int kTopStripHeight = 300;
+constexpr ElementData::ColorValue kLowerAreaColor = 0x3A2E22;
 
 // The lower control area and its rows (twips inside Picture4).
 constexpr int kLowerTop = 300 + 4485;
@@ -150,7 +151,7 @@ void MainWindow::buildGroupOptions()
 void MainWindow::buildLowerArea()
 {
     Picture4 = build::container(picTela, QStringLiteral("Picture4"), 0, kLowerTop, kClientWidth, kLowerHeight);
-    paint(Picture4, theme::kLowerArea, theme::kWhite);
+    paint(Picture4, kLowerAreaColor, theme::kWhite);
 
     buildElementStrip();
     pctTab1 = build::container(Picture4, QStringLiteral("pctTab1"), kStripLeft, kSchemeStripTop, kStripWidth,

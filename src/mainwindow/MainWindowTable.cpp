@@ -22,6 +22,7 @@ using ElementData::ColorValue;
 namespace {
 
 constexpr ColorValue kStateLegendBack = 0xF0F0F0;
+constexpr ColorValue kTopGroupRowColor = 0x6B6352;
 
 constexpr int kCanvasWidth = 10935;
 constexpr int kCanvasHeight = 4485;
@@ -136,11 +137,11 @@ void MainWindow::buildTableLabels()
 
         QLabel *top = groupLabel(k + kGroupCount, QLatin1String(kFamilyNames[k]), 360 + 450 * k, kTopRowTop,
                                  kTopRowWidth, kTopRowHeight);
-        paint(top, theme::kGroupRow, theme::kWhite);
+        paint(top, kTopGroupRowColor, theme::kWhite);
     }
 
     QLabel *wideTop = groupLabel(kWideTopLabel, QStringLiteral("8B"), 3510, kTopRowTop, 1365, kTopRowHeight);
-    paint(wideTop, theme::kGroupRow, theme::kWhite);
+    paint(wideTop, kTopGroupRowColor, theme::kWhite);
 
     QLabel *wideNear = groupLabel(kWideNearLabel, kBracketCaption, 3630, 1530, 1185, kNearRowHeight);
     wideNear->setFont(nearRowFont);

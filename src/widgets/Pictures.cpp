@@ -7,10 +7,9 @@
 namespace zelmora {
 
 namespace {
-QPixmap render(QSvgRenderer &renderer, QSize size, qreal devicePixelRatio)
+QPixmap render(QSvgRenderer &renderer, QSize size)
 {
-    QPixmap picture(size * devicePixelRatio);
-    picture.setDevicePixelRatio(devicePixelRatio);
+    QPixmap picture(size);
     picture.fill(Qt::transparent);
     if (renderer.isValid()) {
         QPainter painter(&picture);
@@ -25,18 +24,12 @@ QString picturePath(const QString &pictureName) { return QStringLiteral(":/pictu
 
 QIcon pictureIcon(const QString &pictureName) { return QIcon(picturePath(pictureName)); }
 
-QPixmap renderedPicture(const QString &pictureName, QSize size, qreal devicePixelRatio)
-{
-    QSvgRenderer renderer(picturePath(pictureName));
-    return render(renderer, size, devicePixelRatio);
-}
-
 QIcon renderedWindowIcon()
 {
     QSvgRenderer renderer(picturePath(QStringLiteral("icon")));
     QIcon icon;
     for (const int side : {16, 32, 64})
-        icon.addPixmap(render(renderer, QSize(side, side), 1.0));
+        icon.addPixmap(render(renderer, QSize(side, side)));
     return icon;
 }
 

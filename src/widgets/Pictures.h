@@ -14,9 +14,6 @@ QString picturePath(const QString &pictureName);
 // An icon that draws the picture at whatever size a button asks for.
 QIcon pictureIcon(const QString &pictureName);
 
-// The picture drawn once at `size` logical pixels and the given scale factor.
-QPixmap renderedPicture(const QString &pictureName, QSize size, qreal devicePixelRatio = 1.0);
-
 // The program's icon, drawn once at the sizes window managers ask for (an SVG icon would be
 // parsed and drawn again for every size when a window is first shown). The main window
 // carries it; every other window copies it from there.

@@ -17,14 +17,12 @@ using ElementData::ColorValue;
 inline constexpr ColorValue kWhite = 0xFFFFFF;
 inline constexpr ColorValue kBlack = 0x000000;
 inline constexpr ColorValue kCanvas = 0x4C3C2C;       // the table canvas and the legend frame
-inline constexpr ColorValue kLowerArea = 0x3A2E22;    // the controls below the table
 inline constexpr ColorValue kCaptionGrey = 0xBAB2A1;  // small captions on the canvas
 inline constexpr ColorValue kListBack = 0x2D1D0D;     // element list, scheme list, search box
 inline constexpr ColorValue kListText = 0xFFFF80;
 inline constexpr ColorValue kValueBack = 0x271F0E;    // value boxes and the boxes of fixed texts
 inline constexpr ColorValue kValueText = 0x2FFFAD;
 inline constexpr ColorValue kNoteText = 0xFFFF80;     // fixed texts: notes, references, information
-inline constexpr ColorValue kGroupRow = 0x6B6352;     // the top row of group labels
 
 // The product's name, and the window title the captions are built from.
 inline const QString kProductName = QStringLiteral("Zelmora");
