@@ -55,15 +55,17 @@ void TestDerivedTexts::texts_data()
     } rows[] = {
         {"GetLatticeName", 1, "Hexagonal Compacta"}, {"GetLatticeName", 2, "Cúbica de Face Centrada"},
         {"GetLatticeName", 3, "Cúbica de Corpo Centrado"}, {"GetLatticeName", 5, "Romboédrica"},
-        {"GetLatticeName", 8, "Monocíclica"}, {"GetLatticeName", 14, "Diamante"},
-        {"GetLatticeName", 15, "Tricíclica"}, {"GetLatticeName", 16, "Ortorrômbica"},
+        // The crystal systems monoclinic and triclinic (Greek klínein, "to incline"), in Portuguese
+        // "monoclínico" and "triclínico"; the lattice names take the feminine.
+        {"GetLatticeName", 8, "Monoclínica"}, {"GetLatticeName", 14, "Diamante"},
+        {"GetLatticeName", 15, "Triclínica"}, {"GetLatticeName", 16, "Ortorrômbica"},
         {"GetLatticeName", 25, "Cúbica"}, {"GetLatticeName", 33, "Trigonal"},
         {"GetLatticeName", 49, "Tetragonal"}, {"GetLatticeName", 61, "Hexagonal"},
         {"GetLatticeName", 62, "Trigonal"}, {"GetLatticeName", 63, "Cúbica de Corpo Centrado"},
         {"GetLatticeName", 64, "Hexagonal Compacta"}, {"GetLatticeName", 69, "Hexagonal Compacta"},
         {"GetLatticeName", 70, "Cúbica de Face Centrada"}, {"GetLatticeName", 84, "Cúbica"},
         {"GetLatticeName", 85, "---"}, {"GetLatticeName", 87, "---"},
-        {"GetLatticeName", 88, "Cúbica de Corpo Centrado"}, {"GetLatticeName", 94, "Monocíclica"},
+        {"GetLatticeName", 88, "Cúbica de Corpo Centrado"}, {"GetLatticeName", 94, "Monoclínica"},
         {"GetLatticeName", 95, "Hexagonal Compacta"}, {"GetLatticeName", 97, "Hexagonal Compacta"},
         {"GetLatticeName", 98, "Hexagonal Compacta"}, {"GetLatticeName", 99, "---"},
         {"GetLatticeName", 102, "---"}, {"GetLatticeName", 103, "Cúbica de Face Centrada"},
@@ -107,8 +109,8 @@ void TestDerivedTexts::classSizes_data()
     QTest::addColumn<QStringList>("sizes"); // "text: count"
     QTest::newRow("GetLatticeName") << "GetLatticeName"
                                     << QStringList{"Hexagonal Compacta: 34", "Cúbica de Face Centrada: 22",
-                                                   "Cúbica de Corpo Centrado: 15", "Monocíclica: 5",
-                                                   "Romboédrica: 2", "Diamante: 1", "Tricíclica: 1",
+                                                   "Cúbica de Corpo Centrado: 15", "Monoclínica: 5",
+                                                   "Romboédrica: 2", "Diamante: 1", "Triclínica: 1",
                                                    "Ortorrômbica: 7", "Cúbica: 2", "Trigonal: 3",
                                                    "Tetragonal: 3", "Hexagonal: 1", "---: 22"};
     QTest::newRow("GetStateAtCNTP") << "GetStateAtCNTP"

@@ -23,11 +23,11 @@ inline constexpr std::array<LatticeEntry, 12> kLattices{{
     {"Diamante", 33, 0xFF8080, "Diamante"},
     {"Hexagonal", 34, 0xFF5CFF, "Hexagonal"},
     {"Hexagonal Compacta", 35, 0x00D189, "Hexagonal Compacta"},
-    {"Monocíclica", 36, 0xA57C58, "Monocíclica"},
+    {"Monoclínica", 36, 0xA57C58, "Monoclínica"},
     {"Ortorrômbica", 37, 0xE0E0E0, "Ortorrômbica"},
     {"Romboédrica", 38, 0x3EC1C1, "Romboédrica"},
     {"Tetragonal", 39, 0x5E8BAD, "Tetragonal"},
-    {"Tricíclica", 40, 0x54668D, "Tricíclica"},
+    {"Triclínica", 40, 0x54668D, "Triclínica"},
     {"Trigonal", 41, 0x00CCFF, "Trigonal"},
 }};
 
