@@ -1,5 +1,5 @@
-// GetElementRecord: which numbers have a record, that each call hands out its own copy, and
-// the rows whose every slot is known exactly.
+// GetElementRecord: which numbers have a record, that each call hands out its own copy, the
+// rows whose every slot is known exactly, and texts checked against a published reference.
 
 #include "elementdata/ElementData.h"
 
@@ -18,6 +18,8 @@ private Q_SLOTS:
     void eachCallHandsOutAFreshCopy();
     void fullRows_data();
     void fullRows();
+    void referencedTexts_data();
+    void referencedTexts();
 };
 
 void TestElementRecords::range_data()
@@ -70,16 +72,16 @@ void TestElementRecords::fullRows_data()
         "1.17 Å", "0.76E+2 / 0.64E+3", "1.26 Å", "7.1 cm³/mol", "1.83", "7.87 V", "11.2", "---",
         "Na Antigüidade", "Iron", "7439-89-6", "Hierro"};
     QTest::newRow("mercury") << 80 << QStringList{
-        "Mercúrio (Hydrargirum)", "80", "200.59(2)", "2,8,18,32,18,2", "[Xe] 4f14,5d10,6s2", "5d10",
+        "Mercúrio (Hydrargyrum)", "80", "200.59(2)", "2,8,18,32,18,2", "[Xe] 4f14,5d10,6s2", "5d10",
         "-38.87 °C", "356.58 °C", "13.53 g/cm³", "1.49 Å", "1.10E+2", "1.46 Å", "14.8 cm³/mol", "2.00",
-        "10.437 V", "48.8",
+        "10.437 V", "1.04",
         "Do mitônimo Mercúrio, o mensageiro dos deuses, deus do comércio, da eloqüência e dos ladrões, "
         "entre os romanos",
         "Na Antigüidade", "Mercury", "7439-97-6", "Mercurio"};
     QTest::newRow("darmstadtium") << 110 << QStringList{
         "Darmstádio", "110", "281.162*", "2,8,18,32,32,16,2", "([Rn] 5f14,6d8,7s2)", "6d8", "---", "---",
         "---", "---", "---", "---", "---", "---", "--- ", "---", "Homenagem à cidade de Darmstadt - Alemanha",
-        "Dubna J.I.N.R. e Lawrence em Berkeley - EUA / 2004", "Darmstadtium", "54083-77-1", "Darmstadtio"};
+        "Laboratório GSI de Darmstadt - Alemanha / 1994", "Darmstadtium", "54083-77-1", "Darmstadtio"};
 }
 
 void TestElementRecords::fullRows()
@@ -91,6 +93,55 @@ void TestElementRecords::fullRows()
     QCOMPARE(qsizetype(record->size()), texts.size());
     for (std::size_t slot = 0; slot < record->size(); ++slot)
         QCOMPARE(QString::fromStdString(record->at(slot)), texts.at(qsizetype(slot)));
+}
+
+// Texts that once were wrong, each with where its value comes from.
+void TestElementRecords::referencedTexts_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("reference");
+    const struct {
+        const char *tag;
+        int z;
+        Slot slot;
+        const char *expected;
+        const char *reference;
+    } rows[] = {
+        {"mercury conductivity", 80, ElectricalConductivity, "1.04",
+         "CRC Handbook, resistivity of pure metals: liquid Hg about 96 µΩ·cm at 20-25 °C, so 1/(96e-8 Ω·m) = "
+         "1.04e6 S/m; the international ohm of 1908 (106.3 cm of Hg of 1 mm² at 0 °C) gives 1.063e6 S/m at 0 °C"},
+        {"darmstadtium discovery", 110, Discovery, "Laboratório GSI de Darmstadt - Alemanha / 1994",
+         "IUPAC naming of element 110 (Pure Appl. Chem. 75 (2003) 1613): made at GSI, Darmstadt, in "
+         "November 1994; bodr elements.xml: discoveryDate 1994, discoveryCountry de"},
+        {"hydrogen atomic radius", 1, AtomicRadius, "0.79 Å",
+         "the atomic-radius set of this column (C 0.91, N 0.75, O 0.65 Å) gives H 0.79 Å"},
+        {"hydrogen ionic radius", 1, IonicRadius, "2.08E-1",
+         "Pauling, The Nature of the Chemical Bond: the hydride ion H⁻ is 2.08 Å, the value the atomic "
+         "radius used to carry"},
+        {"mercury name", 80, Name, "Mercúrio (Hydrargyrum)",
+         "Latin hydrargyrum, from Greek hydrárgyros 'water-silver', whence the symbol Hg"},
+        {"krypton name", 36, Name, "Criptônio (Krypton)", "IUPAC name Krypton, from Greek kryptós 'hidden'"},
+        {"element 118 name", 118, Name, "Ununóctio",
+         "IUPAC systematic name Ununoctium (un-un-oct-ium, 1979 rules), as Ununtrio to Ununséptio"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.tag) << row.z << int(row.slot) << QString::fromUtf8(row.expected)
+                               << QString::fromUtf8(row.reference);
+}
+
+void TestElementRecords::referencedTexts()
+{
+    QFETCH(int, z);
+    QFETCH(int, slot);
+    QFETCH(QString, expected);
+    QFETCH(QString, reference);
+    const auto record = GetElementRecord(std::int16_t(z));
+    QVERIFY(record);
+    const QString actual = QString::fromStdString(record->at(std::size_t(slot)));
+    const QString failure = QStringLiteral("\"%1\", want \"%2\" (%3)").arg(actual, expected, reference);
+    QVERIFY2(actual == expected, qPrintable(failure));
 }
 
 QTEST_APPLESS_MAIN(TestElementRecords)

@@ -230,7 +230,7 @@ void TestMainWindow::startUpState_data()
     row("cmbN", "count", "118");
     row("cmbN", "toolTip", "Selecione um Elemento");
     row("lbl_0", "toolTip", "1 - Hidrogênio");
-    row("lbl_117", "toolTip", "118 - Unonóctio");
+    row("lbl_117", "toolTip", "118 - Ununóctio");
     row("lbl_0", "text", "H\r\n1");
     row("lbl_117", "text", "Uuo\r\n118");
     row("cmbTab", "currentText", "Propriedades (Resumo)");
@@ -277,7 +277,7 @@ void TestMainWindow::startUpListAndCells()
 {
     QCOMPARE(cmbN->itemText(0), QStringLiteral("Hidrogênio - 001"));
     QCOMPARE(cmbN->itemText(10), QStringLiteral("Sódio (Natrium) - 011"));
-    QCOMPARE(cmbN->itemText(117), QStringLiteral("Unonóctio - 118"));
+    QCOMPARE(cmbN->itemText(117), QStringLiteral("Ununóctio - 118"));
     QCOMPARE(cell(window.get(), 117)->font().pointSize(), 8);
 }
 

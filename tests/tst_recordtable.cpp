@@ -23,7 +23,7 @@ const char *const kNames[kElementCount] = {
     "Argônio", "Potássio (Kalium)", "Cálcio",
     "Escândio (Scandium)", "Titânio", "Vanádio", "Crômio", "Manganês", "Ferro", "Cobalto", "Níquel",
     "Cobre (Cuprum)", "Zinco",
-    "Gálio", "Germânio", "Arsênio", "Selênio", "Bromo", "Criptônio (Kripton)", "Rubídio",
+    "Gálio", "Germânio", "Arsênio", "Selênio", "Bromo", "Criptônio (Krypton)", "Rubídio",
     "Estrôncio (Strontium)", "Ítrio (Yttrium)", "Zircônio",
     "Nióbio", "Molibdênio", "Tecnécio", "Rutênio", "Ródio (Rhodium)", "Paládio", "Prata (Argentum)", "Cádmio",
     "Índio", "Estanho (Stannum)",
@@ -32,14 +32,14 @@ const char *const kNames[kElementCount] = {
     "Promécio", "Samário", "Európio", "Gadolínio", "Térbio", "Disprósio (Dysprosium)", "Hólmio", "Érbio",
     "Túlio (Thulium)", "Itérbio (Ytterbium)",
     "Lutécio", "Háfnio", "Tântalo", "Tungstênio (Wolframium)", "Rênio", "Ósmio", "Irídio", "Platina",
-    "Ouro (Aurum)", "Mercúrio (Hydrargirum)",
+    "Ouro (Aurum)", "Mercúrio (Hydrargyrum)",
     "Tálio", "Chumbo (Plumbum)", "Bismuto", "Polônio", "Astato", "Radônio", "Frâncio", "Rádio", "Actínio",
     "Tório (Thorium)",
     "Protactínio", "Urânio", "Netúnio (Neptunium)", "Plutônio", "Amerício", "Cúrio (Curium)",
     "Berquélio (Berkelium)", "Califórnio", "Einstênio", "Férmio",
     "Mendelévio", "Nobélio", "Laurêncio", "Rutherfórdio", "Dúbnio", "Seabórgio", "Bóhrio", "Hássio",
     "Meitnério", "Darmstádio",
-    "Roentgênio", "Copernício", "Ununtrio", "Ununquádio", "Ununpentio", "Ununhéxio", "Ununséptio", "Unonóctio",
+    "Roentgênio", "Copernício", "Ununtrio", "Ununquádio", "Ununpentio", "Ununhéxio", "Ununséptio", "Ununóctio",
 };
 
 const char *const kSlotNames[SlotCount] = {

@@ -95,7 +95,7 @@ void TestReportWindow::reportOfTheSelectedElement_data()
                                      "Densidade (!) = 0,0899 g/cm³",
                                      "Raio Covalente = 0,32 Å",
                                      "Raio Iônico = 2,08E-1 Å",
-                                     "Raio Atômico = 2,08 Å",
+                                     "Raio Atômico = 0,79 Å",
                                      "Volume Atômico = 14,1 cm³/mol",
                                      "Eletronegatividade = 2,20",
                                      "1ª E. de Ionização = 13,598 V",

@@ -112,7 +112,7 @@ void TestSchemeColors::boundaries_data()
         {"StateAt25C", 112, 0xEAA76A}, {"StateAt25C", 118, 0x00D189}, {"StateAt25C", 6, 0x8A68FF}, {"StateAt25C", 10, 0x00D189},
         {"StateAt700C", 112, 0xD1C9B8}, {"StateAt700C", 55, 0x00D189}, {"StateAt700C", 56, 0x8A68FF}, {"StateAt700C", 48, 0xEAA76A},
         {"StateAt700C", 52, 0xEAA76A}, {"StateAt700C", 84, 0xEAA76A}, {"StateAt700C", 85, 0x00D189}, {"StateAt700C", 14, 0x8A68FF},
-        {"DiscoveryDate", 113, 0x8594EB}, {"DiscoveryDate", 110, 0x8594EB}, {"DiscoveryDate", 115, 0xD1C9B8},
+        {"DiscoveryDate", 113, 0x8594EB}, {"DiscoveryDate", 110, 0x5E8BAD}, {"DiscoveryDate", 115, 0xD1C9B8},
         {"DiscoveryDate", 117, 0xD1C9B8}, {"DiscoveryDate", 93, 0x5E8BAD}, {"DiscoveryDate", 109, 0x5E8BAD},
         {"DiscoveryDate", 6, 0xEAA76A}, {"DiscoveryDate", 1, 0x00D189}, {"DiscoveryDate", 2, 0x50EEFF}, {"DiscoveryDate", 118, 0x5E8BAD},
         {"Superconductivity", 40, 0x00D189}, {"Superconductivity", 45, 0x00D189}, {"Superconductivity", 46, 0xD1C9B8},
@@ -120,7 +120,7 @@ void TestSchemeColors::boundaries_data()
         {"Block", 2, 0x00D189}, {"Block", 57, 0x8594EB}, {"Block", 71, 0x8594EB}, {"Block", 89, 0x8594EB},
         {"Block", 103, 0x8594EB}, {"Block", 72, 0xE8A44F}, {"Block", 21, 0xE8A44F}, {"Block", 113, 0x50EEFF}, {"Block", 88, 0x00D189},
         {"AtomicRadius", 8, 0x00CCFF}, {"AtomicRadius", 5, 0x50EEFF}, {"AtomicRadius", 26, 0x00D189}, {"AtomicRadius", 30, 0xFFBB66},
-        {"AtomicRadius", 62, 0xEE9944}, {"AtomicRadius", 72, 0xEE9944}, {"AtomicRadius", 1, 0xC4C2FF}, {"AtomicRadius", 88, 0x5E8BAD},
+        {"AtomicRadius", 62, 0xEE9944}, {"AtomicRadius", 72, 0xEE9944}, {"AtomicRadius", 1, 0x50EEFF}, {"AtomicRadius", 88, 0x5E8BAD},
         {"AtomicRadius", 55, 0x99A8FF}, {"AtomicRadius", 2, 0xD1C9B8}, {"AtomicRadius", 96, 0xD1C9B8}, {"AtomicRadius", 95, 0xEE9944},
         {"ThermalConductivity", 1, 0xEAA76A}, {"ThermalConductivity", 103, 0xEAA76A}, {"ThermalConductivity", 104, 0xD1C9B8},
         {"ThermalConductivity", 13, 0x538BAD}, {"ThermalConductivity", 74, 0x99A8FF}, {"ThermalConductivity", 4, 0xC4C2FF},
@@ -170,10 +170,10 @@ void TestSchemeColors::classSizes_data()
     row("BiologicalEffect", {{0x99A8FF, 11}, {0xFF8080, 14}, {0x00D189, 8}, {0xFFFF00, 38}, {0xD1C9B8, 47}});
     row("StateAt25C", {{0x00D189, 12}, {0xEAA76A, 3}, {0x8A68FF, 103}});
     row("StateAt700C", {{0x00D189, 23}, {0xEAA76A, 16}, {0xD1C9B8, 1}, {0x8A68FF, 78}});
-    row("DiscoveryDate", {{0xEAA76A, 12}, {0x00D189, 15}, {0x5E8BAD, 34}, {0x8594EB, 2}, {0xD1C9B8, 2}, {0x50EEFF, 53}});
+    row("DiscoveryDate", {{0xEAA76A, 12}, {0x00D189, 15}, {0x5E8BAD, 35}, {0x8594EB, 1}, {0xD1C9B8, 2}, {0x50EEFF, 53}});
     row("Superconductivity", {{0x00D189, 29}, {0xEAA76A, 23}, {0xD1C9B8, 66}});
     row("Block", {{0x00D189, 14}, {0x50EEFF, 36}, {0x8594EB, 30}, {0xE8A44F, 38}});
-    row("AtomicRadius", {{0x00CCFF, 3}, {0x50EEFF, 5}, {0x00D189, 13}, {0xEE9944, 25}, {0xC4C2FF, 3},
+    row("AtomicRadius", {{0x00CCFF, 3}, {0x50EEFF, 6}, {0x00D189, 13}, {0xEE9944, 25}, {0xC4C2FF, 2},
                          {0x5E8BAD, 3}, {0x99A8FF, 2}, {0xD1C9B8, 25}, {0xFFBB66, 39}});
     row("ThermalConductivity", {{0xEAA76A, 60}, {0x00D189, 15}, {0x50EEFF, 10}, {0x8A68FF, 4}, {0x00CCFF, 7},
                                 {0x99A8FF, 1}, {0xC4C2FF, 2}, {0x538BAD, 4}, {0xD1C9B8, 15}});

@@ -479,7 +479,7 @@ void TestSchemes::swatchShowsItsClassColour_data()
         {38, 22, 5, 0x3EC1C1},  {39, 22, 49, 0x5E8BAD}, {40, 22, 15, 0x54668D}, {41, 22, 33, 0x00CCFF},
         // Atomic radius.
         {44, 21, 8, 0x00CCFF},  {45, 21, 5, 0x50EEFF},  {46, 21, 26, 0x00D189}, {47, 21, 30, 0xFFBB66},
-        {48, 21, 11, 0xEE9944}, {42, 21, 1, 0xC4C2FF},  {49, 21, 19, 0x5E8BAD}, {50, 21, 55, 0x99A8FF},
+        {48, 21, 11, 0xEE9944}, {42, 21, 38, 0xC4C2FF},  {49, 21, 19, 0x5E8BAD}, {50, 21, 55, 0x99A8FF},
         {43, 21, 2, 0xD1C9B8},
         // Thermal conductivity.
         {59, 5, 1, 0xEAA76A},   {58, 5, 31, 0x00D189},  {57, 5, 26, 0x50EEFF},  {56, 5, 19, 0x8A68FF},

@@ -16,7 +16,7 @@ using RecordRow = std::string_view[SlotCount];
 constexpr RecordRow kRecords[kElementCount] = {
     // 1 H
     {"Hidrogênio", "1", "1.00794(7)", "1", "1s1", "1s1",
-     "-259.14 °C", "-252.87 °C", "0.0899 g/cm³", "0.32 Å", "2.08E-1", "2.08 Å", "14.1 cm³/mol",
+     "-259.14 °C", "-252.87 °C", "0.0899 g/cm³", "0.32 Å", "2.08E-1", "0.79 Å", "14.1 cm³/mol",
      "2.20", "13.598 V", "---",
      "Do grego Hydro e Genes, 'gerador de água'",
      "Henry Cavendish / 1766",
@@ -260,7 +260,7 @@ constexpr RecordRow kRecords[kElementCount] = {
      "Antoine-Jérôme Balard / 1826",
      "Bromine", "7726-95-6", "Bromo"},
     // 36 Kr
-    {"Criptônio (Kripton)", "36", "83.798(2)", "2,8,18,8", "[Ar] 3d10,4s2,4p6", "4p6",
+    {"Criptônio (Krypton)", "36", "83.798(2)", "2,8,18,8", "[Ar] 3d10,4s2,4p6", "4p6",
      "-157.36 °C", "-153.22 °C", "3.74 g/cm³", "1.12 Å", "---", "1.03 Å", "32.2 cm³/mol",
      "---", "13.999 V", "---",
      "Do grego Kryptos, 'oculto'",
@@ -568,9 +568,9 @@ constexpr RecordRow kRecords[kElementCount] = {
      "Na Antigüidade",
      "Gold", "7440-57-5", "Oro"},
     // 80 Hg
-    {"Mercúrio (Hydrargirum)", "80", "200.59(2)", "2,8,18,32,18,2", "[Xe] 4f14,5d10,6s2", "5d10",
+    {"Mercúrio (Hydrargyrum)", "80", "200.59(2)", "2,8,18,32,18,2", "[Xe] 4f14,5d10,6s2", "5d10",
      "-38.87 °C", "356.58 °C", "13.53 g/cm³", "1.49 Å", "1.10E+2", "1.46 Å", "14.8 cm³/mol",
-     "2.00", "10.437 V", "48.8",
+     "2.00", "10.437 V", "1.04",
      "Do mitônimo Mercúrio, o mensageiro dos deuses, deus do comércio, da eloqüência e dos ladrões, entre os romanos",
      "Na Antigüidade",
      "Mercury", "7439-97-6", "Mercurio"},
@@ -782,7 +782,7 @@ constexpr RecordRow kRecords[kElementCount] = {
      "---", "---", "---", "---", "---", "---", "---",
      "---", "--- ", "---",
      "Homenagem à cidade de Darmstadt - Alemanha",
-     "Dubna J.I.N.R. e Lawrence em Berkeley - EUA / 2004",
+     "Laboratório GSI de Darmstadt - Alemanha / 1994",
      "Darmstadtium", "54083-77-1", "Darmstadtio"},
     // 111 Rg
     {"Roentgênio", "111", "280.164*", "2,8,18,32,32,17,2", "([Rn] 5f14,6d9,7s2)", "---",
@@ -834,7 +834,7 @@ constexpr RecordRow kRecords[kElementCount] = {
      "---",
      "Ununseptium", "87658-56-8", "---"},
     // 118 Uuo
-    {"Unonóctio", "118", "---", "2,8,18,32,32,18,8", "---", "---",
+    {"Ununóctio", "118", "---", "2,8,18,32,32,18,8", "---", "---",
      "---", "---", "---", "---", "---", "---", "---",
      "---", "--- ", "---",
      "IUPAC - Do latim Ununoctium: um-um-oito.",

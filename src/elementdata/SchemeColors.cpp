@@ -169,8 +169,8 @@ constexpr SchemeClass kAt700C[] = {
 namespace discovery {
 constexpr AtomicNumberRange kBefore18th[] = {6, 16, 26, 29, 30, 33, 47, 50, 78, 79, 80, 82};
 constexpr AtomicNumberRange k18th[] = {1, 7, 8, 15, 17, 22, 24, 25, 27, 28, 42, 51, 52, 74, 83};
-constexpr AtomicNumberRange k20th[] = {43, 60, 61, 67, 70, 71, 72, 75, 85, 86, 87, 91, {93, 109}, 111, 112, 114, 116, 118};
-constexpr AtomicNumberRange k21st[] = {110, 113};
+constexpr AtomicNumberRange k20th[] = {43, 60, 61, 67, 70, 71, 72, 75, 85, 86, 87, 91, {93, 112}, 114, 116, 118};
+constexpr AtomicNumberRange k21st[] = {113};
 constexpr AtomicNumberRange kNoData[] = {115, 117};
 constexpr SchemeClass kClasses[] = {
     {"Antes do século 18", 0xEAA76A, 20, kBefore18th},
@@ -208,10 +208,10 @@ constexpr SchemeClass kClasses[] = {
 
 namespace radius {
 constexpr AtomicNumberRange kUpTo065[] = {8, 9, 10};
-constexpr AtomicNumberRange kUpTo1[] = {5, 6, 7, 17, 18};
+constexpr AtomicNumberRange kUpTo1[] = {1, 5, 6, 7, 17, 18};
 constexpr AtomicNumberRange kUpTo132[] = {4, 14, 15, 16, 24, {26, 29}, 35, 36, 53, 54};
 constexpr AtomicNumberRange kUpTo199[] = {11, 20, 39, 48, 49, 58, 59, 60, {62, 72}, {81, 84}, 89, 95};
-constexpr AtomicNumberRange kUpTo222[] = {1, 38, 56};
+constexpr AtomicNumberRange kUpTo222[] = {38, 56};
 constexpr AtomicNumberRange kUpTo265[] = {19, 37, 88};
 constexpr AtomicNumberRange kAbove265[] = {55, 87};
 constexpr AtomicNumberRange kNoData[] = {2, 61, {96, 118}};
