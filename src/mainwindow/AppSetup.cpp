@@ -44,6 +44,8 @@ void setUpApplication(QApplication &app)
     QApplication::setApplicationName(theme::kProductName);
     QApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Zelmora"));
+    // Wayland shells find the menu entry, and so the icon, only through this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZELMORA_APP_ID));
 
     installFontSubstitutes();
     app.setFont(theme::formFont());
