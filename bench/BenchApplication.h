@@ -6,6 +6,10 @@
 #include "mainwindow/AppSetup.h"
 
 #include <QApplication>
+#include <QWidget>
+#include <qtestsupport_widgets.h> // in Qt Widgets: no Qt Test needed
+
+#include <cstdio>
 
 class BenchApplication : public QApplication
 {
@@ -23,3 +27,13 @@ private:
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 };
+
+// Shows the window and waits until it is painted on its screen; says why not when it is not.
+inline bool showExposed(QWidget &window, const char *benchName)
+{
+    window.show();
+    if (QTest::qWaitForWindowExposed(&window))
+        return true;
+    std::fprintf(stderr, "%s: the window was not shown\n", benchName);
+    return false;
+}

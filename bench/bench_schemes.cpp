@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,11 +25,8 @@ int main(int argc, char **argv)
     BenchApplication app(argc, argv);
 
     MainWindow window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fputs("bench_schemes: the window was not shown\n", stderr);
+    if (!showExposed(window, "bench_schemes"))
         return 1;
-    }
     auto *list = window.findChild<QComboBox *>(QStringLiteral("cmbTab"));
     if (!list || list->count() == 0) {
         std::fputs("bench_schemes: no scheme list\n", stderr);

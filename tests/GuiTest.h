@@ -92,8 +92,9 @@ inline bool showActive(QWidget *window)
     return QTest::qWaitForWindowActive(window);
 }
 
-// Watches for the next modal window. Once one is open, `handle` runs on it; a modal window
-// the handler leaves open is closed afterwards. At the time-out the watch stops and closes any
+// Watches for the next modal window: one that opens after the watch starts (a message box
+// of an open modal window, say). Once one is open, `handle` runs on it; a modal window the
+// handler leaves open is closed afterwards. At the time-out the watch stops and closes any
 // modal window still open, so a test can never hang on one; handled() then stays false and
 // the test fails on it:
 //
@@ -108,6 +109,7 @@ public:
     {
         m_state->handle = std::move(handle);
         m_state->timeoutMs = timeoutMs;
+        m_state->alreadyOpen = QApplication::activeModalWidget();
         m_state->clock.start();
         m_state->poll.setInterval(10);
         QObject::connect(&m_state->poll, &QTimer::timeout, [state = std::weak_ptr<State>(m_state)] {
@@ -126,12 +128,15 @@ private:
         int timeoutMs = 0;
         bool handled = false;
         bool timedOut = false;
+        QPointer<QWidget> alreadyOpen;
         QElapsedTimer clock;
         QTimer poll;
 
         void check()
         {
             QWidget *modal = QApplication::activeModalWidget();
+            if (modal == alreadyOpen)
+                modal = nullptr;
             if (modal && !handled) {
                 handled = true;
                 const QPointer<QWidget> guard(modal);

@@ -1,5 +1,7 @@
 // Renders the program's windows offscreen to PNG files, at 1x and 2x device pixel ratio, for
 // looking at the layout without a screen:  zelmora_screenshots <outdir>
+// The offscreen screen is a large one (1920 x 1080), so the maximised window shows how the
+// table stands on it.
 
 #include "mainwindow/AppSetup.h"
 #include "mainwindow/MainWindow.h"
@@ -9,7 +11,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPixmap>
+#include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -41,15 +45,29 @@ struct MainWindowShot {
     std::function<void(QWidget &)> prepare;
 };
 
-void choosePanel(QWidget &window, int panel)
+void click(QWidget &window, const QString &name)
 {
-    if (auto *option = window.findChild<QRadioButton *>(QStringLiteral("optPropriedades_%1").arg(panel)))
-        option->click();
+    if (auto *control = window.findChild<QAbstractButton *>(name))
+        control->click();
+}
+
+void choosePanel(QWidget &window, int panel) { click(window, QStringLiteral("optPropriedades_%1").arg(panel)); }
+
+// The offscreen platform reads its screens from a file named in the platform argument.
+bool useLargeOffscreenScreen(QTemporaryFile &config)
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !config.open())
+        return false;
+    config.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1080}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    return true;
 }
 
 // Opens a secondary window through its button, as a user does, and pictures it before
 // closing it again: the window is modal, so the pictures are taken from inside its loop.
-bool saveModal(QWidget &mainWindow, const char *button, const QString &dir, const char *name)
+bool saveModal(QWidget &mainWindow, const char *button, const QString &dir, const char *name,
+               const std::function<bool(QWidget &)> &alsoSave = {})
 {
     auto *opener = mainWindow.findChild<QAbstractButton *>(QLatin1String(button));
     if (!opener)
@@ -60,6 +78,8 @@ bool saveModal(QWidget &mainWindow, const char *button, const QString &dir, cons
         if (window) {
             QApplication::processEvents();
             ok = save(*window, dir, QLatin1String(name), 1) && save(*window, dir, QLatin1String(name), 2);
+            if (alsoSave)
+                ok = alsoSave(*window) && ok;
             window->close();
         }
     });
@@ -77,6 +97,8 @@ int main(int argc, char *argv[])
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile screenConfig;
+    useLargeOffscreenScreen(screenConfig);
     QApplication app(argc, argv);
     zelmora::setUpApplication(app);
 
@@ -91,6 +113,21 @@ int main(int argc, char *argv[])
         {"frm1-fisicas", [](QWidget &w) { choosePanel(w, 1); }},
         {"frm1-eletronicas", [](QWidget &w) { choosePanel(w, 2); }},
         {"frm1-referencias", [](QWidget &w) { choosePanel(w, 3); }},
+        {"frm1-familias",
+         [](QWidget &w) {
+             choosePanel(w, 0);
+             click(w, QStringLiteral("optCol_0"));
+         }},
+        {"frm1-simbolos",
+         [](QWidget &w) {
+             click(w, QStringLiteral("optCol_1"));
+             click(w, QStringLiteral("cmdSimb1"));
+         }},
+        {"frm1-maximizada",
+         [](QWidget &w) {
+             click(w, QStringLiteral("cmdSimb1"));
+             w.showMaximized();
+         }},
     };
 
     bool ok = true;
@@ -104,6 +141,17 @@ int main(int argc, char *argv[])
         ok = save(window, outDir, QLatin1String(shot.name), 1) && ok;
         ok = save(window, outDir, QLatin1String(shot.name), 2) && ok;
     }
+    window.showNormal();
+    QApplication::processEvents();
+    ok = saveModal(window, "cmdNox", outDir, "frmNox", [&outDir](QWidget &chart) {
+             // The light version, as the clipboard gets it.
+             const auto *light = chart.findChild<QLabel *>(QStringLiteral("imgNOXClara"));
+             const QString path = QDir(outDir).filePath(QStringLiteral("frmNox-clara.png"));
+             const bool saved = light && light->pixmap().save(path);
+             if (saved)
+                 std::printf("%s\n", qPrintable(path));
+             return saved;
+         }) && ok;
     ok = saveModal(window, "cmdRel", outDir, "frm3") && ok;
     ok = saveModal(window, "cmdInfo", outDir, "frm2") && ok;
     ok = saveModal(window, "cmdSobre", outDir, "frmSobre") && ok;

@@ -7,17 +7,20 @@
 #include "mainwindow/PropertyPanels.h"
 #include "mainwindow/RandomPick.h"
 #include "mainwindow/TableCanvas.h"
+#include "widgets/FocusWatch.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/Twips.h"
-#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -46,11 +49,14 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::setDemoDraw(std::function<double()> draw) { demoDraw = std::move(draw); }
+
 // Every event the window handles and its handler. All connections are direct: setting a
 // list's index from code has run its handler to the end when the call returns.
 void MainWindow::connectHandlers()
 {
     using zelmora::ClickableLabel;
+    using zelmora::FocusWatch;
 
     for (int i = 0; i < kCellCount; ++i) {
         connect(lbl[std::size_t(i)], &ClickableLabel::pressed, this, [this, i] { lbl_MouseDown(i); });
@@ -72,7 +78,21 @@ void MainWindow::connectHandlers()
     connect(cmdSobre, &QAbstractButton::clicked, this, &MainWindow::cmdSobre_Click);
     connect(Picture5, &ClickableLabel::clicked, this, &MainWindow::Picture5_Click);
     connect(imgVelkarn, &zelmora::PictureWidget::clicked, this, &MainWindow::imgVelkarn_Click);
+    connect(cmdNox, &QAbstractButton::clicked, this, &MainWindow::cmdNox_Click);
     connect(cmdFechar, &QAbstractButton::clicked, this, &MainWindow::cmdFechar_Click);
+
+    for (int i = 0; i < int(optCol.size()); ++i) {
+        connect(optCol[std::size_t(i)], &QAbstractButton::toggled, this, [this, i](bool selected) {
+            if (selected)
+                optCol_Click(i);
+        });
+        connect(FocusWatch::watch(optCol[std::size_t(i)]), &FocusWatch::gotFocus, this,
+                [this, i] { optCol_GotFocus(i); });
+    }
+    connect(chkOnTop, &QAbstractButton::toggled, this, &MainWindow::chkOnTop_Click);
+    connect(cmdSimb1, &QAbstractButton::clicked, this, &MainWindow::cmdSimb1_Click);
+    connect(cmdAni, &QAbstractButton::clicked, this, &MainWindow::cmdAni_Click);
+    connect(tmp, &QTimer::timeout, this, &MainWindow::tmp_Timer);
 }
 
 // Runs once, while the window is still hidden.
@@ -142,7 +162,7 @@ void MainWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    zelmora::centreOnScreen(this);
+    Form_Resize();
     focusTable();
 }
 
@@ -153,6 +173,14 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     const bool normalState = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
     if (normalState && size() != minimumSize())
         resize(minimumSize());
+    Form_Resize();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
 }
 
 void MainWindow::cmdFechar_Click() { close(); }

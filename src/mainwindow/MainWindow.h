@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -27,6 +28,7 @@ class ElementCell;
 class LegendFrame;
 class PictureWidget;
 class MoreInfoWindow;
+class NoxWindow;
 class PropertyPanels;
 class ReportWindow;
 class TableCanvas;
@@ -45,7 +47,10 @@ class ValueBox;
 //   MainWindowSelection.cpp  the one selection path (cmbN_Click)
 //   MainWindowKeyboard.cpp   arrow keys and the element step buttons
 //   MainWindowSchemes.cpp    colour schemes and legends (the schemes are rows of SchemeTable.h)
-//   MainWindowWindows.cpp    opening the report, more-information and About windows
+//   MainWindowWindows.cpp    opening the report, chart, more-information and About windows
+//   MainWindowDisplay.cpp    display options: group-label style, symbols, on top, layout when
+//                            maximised or restored
+//   MainWindowDemo.cpp       the demo: a random element, scheme and options every half second
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -56,10 +61,15 @@ public:
 
     static constexpr int kCellCount = ElementData::kElementCount;
 
+    // Where each demo step takes its draw r in [0, 1) from; by default the generator reseeded
+    // from the clock. Tests give a repeatable source.
+    void setDemoDraw(std::function<double()> draw);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Building the controls (MainWindowLayout.cpp, MainWindowTable.cpp, MainWindowSchemes.cpp).
@@ -106,13 +116,26 @@ private:
     zelmora::ReportWindow *loadReportWindow();
     zelmora::MoreInfoWindow *loadMoreInfoWindow();
     zelmora::AboutWindow *loadAboutWindow();
+    zelmora::NoxWindow *loadNoxWindow();
     void setAboutCreditLabels();
     void cmdRel_Click();
+    void cmdNox_Click();
     QString reportText() const;
     void cmdInfo_Click();
     void cmdSobre_Click();
     void Picture5_Click();
     void imgVelkarn_Click();
+
+    // Display options and layout (MainWindowDisplay.cpp).
+    void Form_Resize();
+    void optCol_Click(int index);
+    void optCol_GotFocus(int index);
+    void chkOnTop_Click();
+    void cmdSimb1_Click();
+
+    // The demo (MainWindowDemo.cpp).
+    void cmdAni_Click();
+    void tmp_Timer();
 
     // Form-level state shared by the handlers.
     std::array<QString, kCellCount> elementSymbols;
@@ -167,8 +190,10 @@ private:
     QPushButton *cmdSimb1 = nullptr;
 
     QTimer *tmp = nullptr;                 // the demo timer
+    std::function<double()> demoDraw;
 
     QPointer<zelmora::ReportWindow> frm3;
     QPointer<zelmora::MoreInfoWindow> frm2;
     QPointer<zelmora::AboutWindow> frmSobre;
+    QPointer<zelmora::NoxWindow> frmNox;
 };

@@ -35,6 +35,8 @@ constexpr int kClientWidth = 10935, kClientHeight = 8055;
 constexpr int kScreenHeight = 8355; // picTela: 300 twips more, hidden above the client area
 constexpr int kTopStripHeight = 300;
 constexpr ElementData::ColorValue kLowerAreaColor = 0x3A2E22;
+// Beyond the background picture on a large screen: the dark of the picture's edges.
+constexpr ElementData::ColorValue kBeyondBackground = 0x1A1007;
 
 // The lower control area and its rows (twips inside Picture4).
 constexpr int kLowerTop = 300 + 4485;
@@ -71,9 +73,9 @@ Button *barControl(QWidget *bar, int row, int column, const char *name, const ch
 const QString kSearchToolTip = QStringLiteral(
     "Digite o nome (pode ser em inglês), o  número de oxidação ou o símbolo do elemento e aperte \"Enter\"");
 const QString kIupacToolTip = QStringLiteral(
-    "Sistema de numeração dos grupos de 1 a 18, proposto para superar o uso desigual, de país para país, das "
-    "letras A e B na designação dos subgrupos (FLUCK, E. New notations in the periodic table. Pure & Applied "
-    "Chemistry, v. 60, p. 431, 1988).");
+    "Numeração dos grupos de 1 a 18, proposta para superar o uso desigual, de país para país, das letras A e B "
+    "na designação dos subgrupos (recomendações da IUPAC de 1988: FLUCK, E. New notations in the periodic "
+    "table. Pure and Applied Chemistry, v. 60, n. 3, p. 431-436, 1988).");
 
 } // namespace
 
@@ -88,6 +90,9 @@ void MainWindow::buildInterface()
     // maximise button when minimum and maximum agree); resizeEvent keeps the normal size.
     setMinimumSize(twipsSize(kClientWidth, kClientHeight));
     resize(minimumSize());
+    // Shown only around the background picture when maximised; picTela sets its own colours.
+    setColors(this, {{QPalette::Window, kBeyondBackground}});
+    setAutoFillBackground(true);
     // Controls inherit type from here, whoever set up the application.
     installFontSubstitutes();
     setFont(theme::windowFont());

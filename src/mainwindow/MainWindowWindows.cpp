@@ -1,5 +1,5 @@
-// Opening the secondary windows: the report, more information and About. Every opener from a
-// button or a logo switches the demo off first; the report and the About button give the
+// Opening the secondary windows: the report, the chart, more information and About. Every opener from a
+// button or a logo switches the demo off first; the report, chart and About buttons give the
 // arrow keys back to the table when their window closes.
 
 #include "mainwindow/MainWindow.h"
@@ -9,6 +9,7 @@
 #include "widgets/ValueBox.h"
 #include "windows/AboutWindow.h"
 #include "windows/MoreInfoWindow.h"
+#include "windows/NoxWindow.h"
 #include "windows/ReportWindow.h"
 
 #include <QComboBox>
@@ -36,6 +37,13 @@ zelmora::AboutWindow *MainWindow::loadAboutWindow()
     if (!frmSobre)
         frmSobre = new AboutWindow(this);
     return frmSobre;
+}
+
+zelmora::NoxWindow *MainWindow::loadNoxWindow()
+{
+    if (!frmNox)
+        frmNox = new NoxWindow(this);
+    return frmNox;
 }
 
 // The end of start-up: two credit labels of the About window from their scrambled texts.
@@ -67,6 +75,13 @@ void MainWindow::cmdRel_Click()
     report->setReport(reportText());
     report->setWindowTitle(theme::windowTitle() + QStringLiteral(" - Dados do elemento: ") + cmbN->currentText());
     report->exec();
+    focusTable();
+}
+
+void MainWindow::cmdNox_Click()
+{
+    tmp->stop();
+    loadNoxWindow()->exec();
     focusTable();
 }
 

@@ -1,11 +1,11 @@
 #include "windows/SecondaryWindow.h"
 
+#include "widgets/StayOnTop.h"
 #include "widgets/Theme.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QShowEvent>
-#include <QWindow>
 
 namespace zelmora {
 
@@ -23,23 +23,9 @@ SecondaryWindow::SecondaryWindow(QWidget *mainWindow, const QString &objectName,
         setWindowIcon(mainWindow->windowIcon());
 }
 
-void SecondaryWindow::setStaysOnTop(bool onTop)
-{
-    if (staysOnTop() == onTop)
-        return;
-    Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
-    // Changing a widget's flags hides it, which would end an open modal window; an open one
-    // has its window system window told instead.
-    if (QWindow *handle = windowHandle(); handle && isVisible()) {
-        overrideWindowFlags(flags);
-        handle->setFlags(flags);
-    } else {
-        setWindowFlags(flags);
-    }
-}
+void SecondaryWindow::setStaysOnTop(bool onTop) { zelmora::setStaysOnTop(this, onTop); }
 
-bool SecondaryWindow::staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+bool SecondaryWindow::staysOnTop() const { return zelmora::staysOnTop(this); }
 
 void SecondaryWindow::showEvent(QShowEvent *event)
 {

@@ -1,0 +1,104 @@
+// Display options and layout: the two styles of group labels, symbols alone or with numbers,
+// keeping the windows on top, and where the table stands when the window is maximised or
+// restored.
+
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/ElementCell.h"
+#include "mainwindow/TableCanvas.h"
+#include "widgets/PictureWidget.h"
+#include "widgets/StayOnTop.h"
+#include "widgets/Twips.h"
+#include "widgets/WindowPlacement.h"
+#include "windows/MoreInfoWindow.h"
+#include "windows/NoxWindow.h"
+#include "windows/ReportWindow.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+
+using namespace zelmora;
+
+namespace {
+
+constexpr int kGroupCount = 18;
+constexpr std::size_t kWideTopLabel = 36, kWideNearLabel = 37;
+constexpr int kFamilies = 0, kIupac = 1;
+
+// The background picture frames the maximised table: 210 twips left and right, 200 above.
+constexpr int kFrameSide = 210, kFrameTop = 200;
+
+} // namespace
+
+void MainWindow::Form_Resize()
+{
+    const Qt::WindowStates state = windowState();
+    if (state & Qt::WindowMinimized)
+        return;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        const QScreen *display = screen();
+        if (!display)
+            return;
+        const QSize screenTwips = display->geometry().size() * kTwipsPerPixel;
+        const int tableWidth = pixelsToTwips(picTela->width());
+        const int tableHeight = pixelsToTwips(picTela->height());
+        // Centred across, and a quarter of the free height down: the table sits high, under the
+        // window's own title.
+        const int left = (screenTwips.width() - tableWidth) / 2;
+        const int top = (screenTwips.height() - tableHeight) / 4;
+        picTela->move(twipsToPixels(left), twipsToPixels(top));
+        imgFundo->move(twipsToPixels(left - kFrameSide), twipsToPixels(top - kFrameTop));
+        return;
+    }
+    picTela->move(twipsToPixels(tableOrigin.x()), twipsToPixels(tableOrigin.y()));
+    centreOnScreen(this);
+}
+
+// The style not in force became selected; the caller never runs this for the one in force.
+void MainWindow::optCol_Click(int index)
+{
+    const bool families = index == kFamilies;
+    // The captions move between the rows, the other row is numbered.
+    for (std::size_t k = 0; k < kGroupCount; ++k) {
+        QLabel *near = lblfamilia[k];
+        QLabel *top = lblfamilia[k + kGroupCount];
+        if (families)
+            near->setText(top->text());
+        else
+            top->setText(near->text());
+    }
+    lblfamilia[kWideTopLabel]->setVisible(!families);
+    lblfamilia[kWideNearLabel]->setVisible(families);
+    for (std::size_t k = 0; k < kGroupCount; ++k)
+        lblfamilia[families ? k + kGroupCount : k]->setText(QString::number(k + 1));
+    focusTable();
+}
+
+// The style options never keep the focus, so the keyboard cannot change the style.
+void MainWindow::optCol_GotFocus(int) { cmdBusca->setFocus(Qt::OtherFocusReason); }
+
+void MainWindow::chkOnTop_Click()
+{
+    const bool onTop = chkOnTop->isChecked();
+    setStaysOnTop(this, onTop);
+    loadMoreInfoWindow()->setStaysOnTop(onTop);
+    loadReportWindow()->setStaysOnTop(onTop);
+    loadNoxWindow()->setStaysOnTop(onTop);
+}
+
+// The first cell tells the mode: "H" alone means symbols alone.
+void MainWindow::cmdSimb1_Click()
+{
+    if (lbl[0]->text() == QLatin1String("H")) {
+        NumberCells();
+    } else {
+        for (std::size_t i = 0; i < lbl.size(); ++i) {
+            lbl[i]->setText(elementSymbols[i]);
+            lbl[i]->setFontSize(12);
+        }
+    }
+    focusTable();
+}

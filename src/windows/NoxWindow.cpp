@@ -1,0 +1,92 @@
+#include "windows/NoxWindow.h"
+
+#include "widgets/Palette.h"
+#include "widgets/Theme.h"
+#include "widgets/Twips.h"
+#include "widgets/WidgetBuild.h"
+#include "windows/NoxChart.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace zelmora {
+
+namespace {
+
+constexpr int kWidth = 7065, kHeight = 7185;
+constexpr ColorValue kBack = 0x554433;
+constexpr int kButtonTop = 6750, kButtonWidth = 1185, kButtonHeight = 375;
+
+// Draws the chart itself at every paint, so it is as sharp as the screen allows.
+class ChartPicture : public QWidget
+{
+public:
+    explicit ChartPicture(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("imgNox"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.scale(width() / qreal(nox::kDisplayLook.size.width()),
+                      height() / qreal(nox::kDisplayLook.size.height()));
+        nox::paintChart(painter, nox::kDisplayLook);
+    }
+};
+
+QPushButton *button(QWidget *window, const char *name, const char *caption, int left)
+{
+    auto *result = new QPushButton(QString::fromUtf8(caption), window);
+    result->setObjectName(QLatin1String(name));
+    build::place(result, left, kButtonTop, kButtonWidth, kButtonHeight);
+    result->setAutoDefault(false);
+    return result;
+}
+
+} // namespace
+
+NoxWindow::NoxWindow(QWidget *mainWindow)
+    : SecondaryWindow(mainWindow, QStringLiteral("frmNox"), kWidth, kHeight)
+    , imgNOXClara(new QLabel(this))
+{
+    setWindowTitle(QStringLiteral(" Cátions - Tabela dos Números de Oxidação"));
+    paint(this, kBack, theme::kWhite);
+
+    auto *chart = new ChartPicture(this);
+    build::place(chart, 120, 120, 6825, 6765);
+
+    // Never shown: it only holds the picture the copy button hands out.
+    imgNOXClara->setObjectName(QStringLiteral("imgNOXClara"));
+    imgNOXClara->setPixmap(QPixmap::fromImage(nox::chartImage(nox::kCopyLook)));
+    imgNOXClara->resize(nox::kCopyLook.size);
+    imgNOXClara->hide();
+
+    // Above the picture, whose foot they overlap.
+    connect(button(this, "cmdCopiar", "&Copiar", 2370), &QPushButton::clicked, this, &NoxWindow::cmdCopiar_Click);
+    connect(button(this, "cmdFechar", "&Fechar", 3570), &QPushButton::clicked, this, &NoxWindow::cmdFechar_Click);
+}
+
+void NoxWindow::cmdCopiar_Click()
+{
+    // Without a clipboard the copy is skipped; the message still comes.
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setImage(imgNOXClara->pixmap().toImage());
+    }
+    QMessageBox box(QMessageBox::Information, theme::kProductName,
+                    QStringLiteral(" Imagem copiada para área de transferência."), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void NoxWindow::cmdFechar_Click() { close(); }
+
+} // namespace zelmora
