@@ -1,5 +1,6 @@
 #include "mainwindow/AppSetup.h"
 
+#include "widgets/AccessibleWidgets.h"
 #include "widgets/ReadableStyle.h"
 #include "widgets/Theme.h"
 #include "widgets/ToolTipWrap.h"
@@ -68,6 +69,7 @@ void setUpApplication(QApplication &app)
         QApplication::setStyle(new ReadableStyle);
     if (!app.findChild<ToolTipWrapper *>(QString(), Qt::FindDirectChildrenOnly))
         app.installEventFilter(new ToolTipWrapper(&app));
+    installAccessibleWidgets();
 
     installFontSubstitutes();
     app.setFont(theme::formFont());

@@ -17,7 +17,7 @@ void installFontSubstitutes();
 // folder; false when the translation is not installed. Idempotent.
 bool installQtTranslation(QApplication &app);
 
-// Name, version, Qt's texts, fonts, style and tool tips shared by the program,
+// Name, version, Qt's texts, fonts, style, tool tips and accessibility shared by the program,
 // its tests and benchmarks. Idempotent.
 void setUpApplication(QApplication &app);
 

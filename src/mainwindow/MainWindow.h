@@ -46,6 +46,7 @@ class ValueBox;
 //   MainWindowKeyboard.cpp   arrow keys and the element step buttons
 //   MainWindowSchemes.cpp    colour schemes and legends (the schemes are rows of SchemeTable.h)
 //   MainWindowWindows.cpp    opening the report, more-information and About windows
+//   MainWindowAccessibility.cpp  what screen readers hear: control names, cell descriptions
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -76,6 +77,8 @@ private:
     void buildSearchBox();
     void buildButtonBar();
     void connectHandlers();
+    void nameForAccessibility();          // MainWindowAccessibility.cpp
+    QString cellDescription(int index) const;
 
     // Start-up and closing (MainWindow.cpp).
     void Form_Load();
