@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 using guitest::control;
@@ -37,6 +39,9 @@ QList<int> highlightedCells(const QObject *window)
 
 // The selection frame, 474 x 450 twips at 10 twips above and left of a cell, in pixels.
 QRect frameAround(const QLabel *cell) { return {cell->geometry().topLeft() - QPoint(1, 1), QSize(32, 30)}; }
+
+// How far apart two colours look: difference of luma, 0..255.
+int contrast(QRgb a, QRgb b) { return std::abs(qGray(a) - qGray(b)); }
 
 // A window that counts how often its own close handling runs.
 class OtherWindow : public QWidget
@@ -77,6 +82,9 @@ private Q_SLOTS:
     void selection_data();
     void selection();
     void selectionKeepsTheSchemeColours();
+    void selectionMarkShowsOnEverySide_data();
+    void selectionMarkShowsOnEverySide();
+    void tableShowsKeyboardFocus();
     void valueBoxesAreReadOnly();
 
     void roundHalfEven_data();
@@ -352,6 +360,68 @@ void TestMainWindow::selectionKeepsTheSchemeColours()
     QCOMPARE(cell(window.get(), 25)->palette().color(QPalette::Window), before);
     select(8);
     QCOMPARE(cell(window.get(), 25)->palette().color(QPalette::Window), before);
+}
+
+void TestMainWindow::selectionMarkShowsOnEverySide_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<int>("atomicNumber");
+    QTest::newRow("white hydrogen") << "Propriedades (Resumo)" << 1;
+    QTest::newRow("light blue iron") << "Propriedades (Resumo)" << 26;
+    QTest::newRow("yellow cerium") << "Propriedades (Resumo)" << 58;
+    QTest::newRow("darkest of the number ramp") << "Número Atômico" << 118;
+    QTest::newRow("dark lattice colour") << "Rede Cristalográfica" << 1;
+}
+
+// Across each side of the frame, from its outer edge inwards, some pixel must stand out from
+// the cell's colour: no side may vanish into the cell.
+void TestMainWindow::selectionMarkShowsOnEverySide()
+{
+    QFETCH(QString, scheme);
+    QFETCH(int, atomicNumber);
+    auto *schemes = control<QComboBox>(window.get(), QStringLiteral("cmbTab"));
+    QVERIFY(schemes);
+    schemes->setCurrentIndex(schemes->findText(scheme));
+    QCOMPARE(schemes->currentText(), scheme);
+    select(atomicNumber);
+
+    QWidget *canvas = control(window.get(), QStringLiteral("pctTabela"));
+    const QRect frame = control(window.get(), QStringLiteral("shpSelecao"))->geometry();
+    const QImage picture = canvas->grab(frame).toImage();
+    const QRgb cellColor = cell(window.get(), atomicNumber - 1)->palette().color(QPalette::Window).rgb();
+    constexpr int kDepth = 4;
+    const QPoint middle(picture.width() / 2, picture.height() / 2);
+    const struct {
+        const char *side;
+        QPoint start;
+        QPoint step;
+    } sides[] = {
+        {"left", {0, middle.y()}, {1, 0}},
+        {"right", {picture.width() - 1, middle.y()}, {-1, 0}},
+        {"top", {middle.x(), 0}, {0, 1}},
+        {"bottom", {middle.x(), picture.height() - 1}, {0, -1}},
+    };
+    for (const auto &side : sides) {
+        int strongest = 0;
+        for (int d = 0; d < kDepth; ++d)
+            strongest = std::max(strongest, contrast(picture.pixel(side.start + d * side.step), cellColor));
+        QVERIFY2(strongest > 100, side.side);
+    }
+    QCOMPARE(cell(window.get(), atomicNumber - 1)->font().bold(), true);
+}
+
+void TestMainWindow::tableShowsKeyboardFocus()
+{
+    QWidget *canvas = control(window.get(), QStringLiteral("pctTabela"));
+    QWidget *list = cmbN;
+    const QRect leftEdge(0, 0, 2, canvas->height());
+
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    const QImage unfocused = canvas->grab(leftEdge).toImage();
+    canvas->setFocus();
+    QTRY_VERIFY(canvas->hasFocus());
+    QVERIFY(canvas->grab(leftEdge).toImage() != unfocused);
 }
 
 void TestMainWindow::valueBoxesAreReadOnly()

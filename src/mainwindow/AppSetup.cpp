@@ -1,9 +1,14 @@
 #include "mainwindow/AppSetup.h"
 
+#include "widgets/AccessibleWidgets.h"
+#include "widgets/ReadableStyle.h"
 #include "widgets/Theme.h"
+#include "widgets/ToolTipWrap.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +44,20 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 }
 
+bool installQtTranslation(QApplication &app)
+{
+    const QString name = QStringLiteral("qtbase_pt_BR");
+    if (app.findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly))
+        return true;
+    auto *translator = new QTranslator(&app);
+    translator->setObjectName(name);
+    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QApplication::installTranslator(translator);
+}
+
 void setUpApplication(QApplication &app)
 {
     QApplication::setApplicationName(theme::kProductName);
@@ -46,6 +65,13 @@ void setUpApplication(QApplication &app)
     QApplication::setOrganizationName(QStringLiteral("Zelmora"));
     // Wayland shells find the menu entry, and so the icon, only through this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELMORA_APP_ID));
+
+    installQtTranslation(app);
+    if (!qobject_cast<ReadableStyle *>(QApplication::style()))
+        QApplication::setStyle(new ReadableStyle);
+    if (!app.findChild<ToolTipWrapper *>(QString(), Qt::FindDirectChildrenOnly))
+        app.installEventFilter(new ToolTipWrapper(&app));
+    installAccessibleWidgets();
 
     installFontSubstitutes();
     app.setFont(theme::formFont());

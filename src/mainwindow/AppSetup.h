@@ -13,7 +13,12 @@ int reportNoDisplay();
 // The Windows fonts the windows name, mapped to metric-compatible Liberation fonts. Idempotent.
 void installFontSubstitutes();
 
-// Name, version, fonts and style shared by the program, its tests and benchmarks.
+// Qt's own texts (context menus, dialog buttons) in Brazilian Portuguese, from Qt's translations
+// folder; false when the translation is not installed. Idempotent.
+bool installQtTranslation(QApplication &app);
+
+// Name, version, Qt's texts, fonts, style, tool tips and accessibility shared by the program,
+// its tests and benchmarks. Idempotent.
 void setUpApplication(QApplication &app);
 
 } // namespace zelmora

@@ -63,6 +63,7 @@ ClickableLabel *makeSwatch(QWidget *panel, const LegendEntry &row, const RowLook
     swatch->setFrameShadow(QFrame::Plain);
     swatch->setLineWidth(1);
     paint(swatch, row.color, theme::kBlack); // a plain box frame is drawn in the text colour
+    swatch->setAccessibleName(fromUtf8(row.caption));
     if (look.swatchToolTip)
         swatch->setToolTip(QString::fromUtf8(look.swatchToolTip));
     return swatch;
@@ -106,6 +107,7 @@ LegendFrame::LegendFrame(QWidget *parent)
     for (int n = 0; n < ElementData::kLegendCount; ++n) {
         auto *panel = new QWidget(m_panels); // built in place: moving a filled page costs more
         panel->setObjectName(QStringLiteral("pctLeg_%1").arg(n));
+        panel->setAccessibleName(QStringLiteral("Legenda"));
         panel->setGeometry(m_panels->rect()); // a hidden page is placed only when it is shown
         const int panelWidth = n == 0 ? kSummaryPanelWidth : kPanelWidth;
         int top = kFirstRowTop;

@@ -39,6 +39,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
 {
     buildInterface();
+    nameForAccessibility();
     connectHandlers();
     for (zelmora::ElementCell *cell : lbl)
         cell->holdBackColor(true);
@@ -116,6 +117,7 @@ void MainWindow::Form_Load()
             const QString name = QString::fromStdString((*currentRecord)[ElementData::Name]);
             cmbN->insertItem(z - 1, listItemText(name, z));
             lbl[std::size_t(z - 1)]->setToolTip(QStringLiteral("%1 - %2").arg(z).arg(name));
+            lbl[std::size_t(z - 1)]->setAccessibleName(QStringLiteral("%1, %2").arg(name).arg(z));
         }
         cmbN->setCurrentIndex(-1);
     }

@@ -51,6 +51,7 @@ class ValueBox;
 //   MainWindowDisplay.cpp    display options: group-label style, symbols, on top, layout when
 //                            maximised or restored
 //   MainWindowDemo.cpp       the demo: a random element, scheme and options every half second
+//   MainWindowAccessibility.cpp  what screen readers hear: control names, cell descriptions
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -86,6 +87,8 @@ private:
     void buildSearchBox();
     void buildButtonBar();
     void connectHandlers();
+    void nameForAccessibility();          // MainWindowAccessibility.cpp
+    QString cellDescription(int index) const;
 
     // Start-up and closing (MainWindow.cpp).
     void Form_Load();

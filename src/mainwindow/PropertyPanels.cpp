@@ -213,6 +213,8 @@ void PropertyPanels::buildValueBoxes()
                         {QPalette::Window, theme::kValueBack},
                         {QPalette::Text, theme::kValueText}});
         box->setGeometry(boxAreaRect(place, top + kCaptionHeight, kBoxHeight));
+        caption->setBuddy(box);
+        box->setAccessibleName(caption->text());
 
         m_captions[std::size_t(place.box)] = caption;
         m_boxes[std::size_t(place.box)] = box;
@@ -236,11 +238,13 @@ void PropertyPanels::buildTextBoxes()
     for (ReadOnlyTextBox *note : {infoF, infoQ}) {
         note->setColors(theme::kValueBack, theme::kNoteText);
         note->setToolTip(noteTip);
+        note->setAccessibleName(noteTip);
         note->setGeometry(noteRect);
     }
 
     auto *references = new ReadOnlyTextBox(QStringLiteral("txtRefBibliografica"), m_frames[References]);
     references->setColors(theme::kValueBack, theme::kNoteText);
+    references->setAccessibleName(text(kPanelOptions[References].frameCaption));
     references->setGeometry(twipsRect(kInnerLeft, kRowTops[0], kInnerWidth, kContentBottom - kRowTops[0]));
 
     m_txtRefBibliografica = references;

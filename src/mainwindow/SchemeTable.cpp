@@ -52,6 +52,19 @@ QString schemeName(const SchemeRow &scheme)
     return QString::fromUtf8(scheme.name.data(), qsizetype(scheme.name.size()));
 }
 
+QString schemeClassName(const SchemeRow &scheme, ElementData::ColorValue color)
+{
+    if (scheme.legend) {
+        for (const ElementData::LegendEntry &entry : ElementData::LegendEntries(*scheme.legend))
+            if (entry.color == color)
+                return QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size()));
+        return {};
+    }
+    if (scheme.source == ColorSource::AtomicNumber && color != ElementData::NotInClassColor)
+        return schemeName(scheme);
+    return {};
+}
+
 const SchemeRow *schemeNamed(const QString &name)
 {
     const QByteArray utf8 = name.toUtf8();

@@ -91,6 +91,11 @@ using CellColors = std::array<ElementData::ColorValue, ElementData::kElementCoun
 // The colour `scheme` gives cell `cellIndex` (0..117).
 ElementData::ColorValue schemeCellColor(const SchemeRow &scheme, int cellIndex, const CellColors &initialColors);
 
+// What a cell of `color` belongs to under `scheme`, for screen readers: the legend caption of
+// that colour, or for a family scheme without legend the scheme's name; empty when the colour
+// stands for no class.
+QString schemeClassName(const SchemeRow &scheme, ElementData::ColorValue color);
+
 // Alphabetical, ignoring case, accents and punctuation: "Metais Alcalinos" comes before
 // "Metais Alcalino-Terrosos".
 bool schemeNameLess(const QString &a, const QString &b);

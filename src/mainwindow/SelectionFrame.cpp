@@ -5,7 +5,19 @@
 namespace zelmora {
 
 namespace {
-constexpr int kBorderWidth = 2;
+constexpr int kOuterWidth = 2; // light ring: shows on dark cells
+constexpr int kInnerWidth = 1; // dark ring just inside it: shows on light cells such as hydrogen
+const QColor kOuterColor = Qt::white;
+const QColor kInnerColor = Qt::black;
+
+// Four bars rather than a stroked rectangle: crisp at every scale factor.
+void fillRing(QPainter &painter, const QRect &outer, int width, const QColor &color)
+{
+    painter.fillRect(outer.left(), outer.top(), outer.width(), width, color);
+    painter.fillRect(outer.left(), outer.bottom() - width + 1, outer.width(), width, color);
+    painter.fillRect(outer.left(), outer.top(), width, outer.height(), color);
+    painter.fillRect(outer.right() - width + 1, outer.top(), width, outer.height(), color);
+}
 } // namespace
 
 SelectionFrame::SelectionFrame(QWidget *parent)
@@ -15,18 +27,15 @@ SelectionFrame::SelectionFrame(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFrameShape(QFrame::Box);
-    setLineWidth(kBorderWidth);
+    setLineWidth(kOuterWidth + kInnerWidth);
 }
 
 void SelectionFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect outer = rect();
-    // Four bars rather than a stroked rectangle: crisp at every scale factor.
-    painter.fillRect(outer.left(), outer.top(), outer.width(), kBorderWidth, Qt::white);
-    painter.fillRect(outer.left(), outer.bottom() - kBorderWidth + 1, outer.width(), kBorderWidth, Qt::white);
-    painter.fillRect(outer.left(), outer.top(), kBorderWidth, outer.height(), Qt::white);
-    painter.fillRect(outer.right() - kBorderWidth + 1, outer.top(), kBorderWidth, outer.height(), Qt::white);
+    fillRing(painter, rect(), kOuterWidth, kOuterColor);
+    fillRing(painter, rect().adjusted(kOuterWidth, kOuterWidth, -kOuterWidth, -kOuterWidth), kInnerWidth,
+             kInnerColor);
 }
 
 } // namespace zelmora

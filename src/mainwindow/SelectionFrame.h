@@ -4,9 +4,9 @@
 
 namespace zelmora {
 
-// The selection frame (shpSelecao): a white outline two pixels wide around the selected cell.
-// It paints only its outline and lets the mouse through, so the cell under it stays readable
-// and pressable.
+// The selection frame (shpSelecao) around the selected cell: a white ring with a black one
+// inside, so that all four sides show on every cell colour. It paints only its outline and
+// lets the mouse through, so the cell under it stays readable and pressable.
 class SelectionFrame : public QFrame
 {
     Q_OBJECT

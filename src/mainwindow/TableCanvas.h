@@ -5,7 +5,8 @@
 namespace zelmora {
 
 // The table canvas (pctTabela): holds the cells and everything drawn on the table, takes the
-// keyboard focus and reports the arrow keys, whatever the modifiers, to the window.
+// keyboard focus, shows a mark along its edge while it has it, and reports the arrow keys,
+// whatever the modifiers, to the window.
 class TableCanvas : public QWidget
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace zelmora

@@ -10,6 +10,13 @@ void ClickableLabel::mousePressEvent(QMouseEvent *event)
     Q_EMIT pressed(event->button());
 }
 
+void ClickableLabel::click()
+{
+    Q_EMIT pressed(Qt::LeftButton);
+    Q_EMIT released(Qt::LeftButton);
+    Q_EMIT clicked();
+}
+
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = m_click.release(event, this);

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 namespace zelmora {
 
 // A label that reports the mouse: a press and a release with any button, and a click. Table
@@ -14,6 +16,13 @@ class ClickableLabel : public QLabel
 
 public:
     using QLabel::QLabel;
+
+    // Presses and clicks with the left button, as the mouse does (screen readers press so).
+    void click();
+
+    // The text screen readers get as the label's description, worked out only when they ask.
+    void setDescriber(std::function<QString()> describer) { m_describer = std::move(describer); }
+    QString describe() const { return m_describer ? m_describer() : QString(); }
 
 Q_SIGNALS:
     void pressed(Qt::MouseButton button);
@@ -26,6 +35,7 @@ protected:
 
 private:
     ClickTracker m_click;
+    std::function<QString()> m_describer;
 };
 
 } // namespace zelmora

@@ -2,6 +2,7 @@
 
 #include "widgets/Pictures.h"
 
+#include <QMetaMethod>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -11,6 +12,11 @@ PictureWidget::PictureWidget(const QString &pictureName, QWidget *parent)
     : QWidget(parent)
     , m_renderer(new QSvgRenderer(picturePath(pictureName), this))
 {
+}
+
+bool PictureWidget::reportsClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureWidget::clicked));
 }
 
 void PictureWidget::paintEvent(QPaintEvent *)

@@ -17,6 +17,11 @@ class PictureWidget : public QWidget
 public:
     PictureWidget(const QString &pictureName, QWidget *parent);
 
+    // Clicks as the mouse does (screen readers press so).
+    void click() { Q_EMIT clicked(); }
+    // Whether a click does anything: only then is the picture a button.
+    bool reportsClicks() const;
+
 Q_SIGNALS:
     void clicked();
 

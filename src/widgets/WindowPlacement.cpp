@@ -3,16 +3,23 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace zelmora {
+
+QPoint centredTopLeft(const QRect &frame, const QRect &available)
+{
+    QRect centred = frame;
+    centred.moveCenter(available.center());
+    return {std::max(centred.left(), available.left()), std::max(centred.top(), available.top())};
+}
 
 void centreOnScreen(QWidget *window)
 {
     const QScreen *display = window->screen();
     if (!display)
         return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(display->availableGeometry().center());
-    window->move(frame.topLeft());
+    window->move(centredTopLeft(window->frameGeometry(), display->availableGeometry()));
 }
 
 } // namespace zelmora

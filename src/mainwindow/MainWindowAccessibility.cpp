@@ -1,0 +1,70 @@
+// What screen readers hear: the names of the controls that have no caption of their own,
+// and each cell's description, worked out only when asked for, so schemes repaint at no cost.
+
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/ElementCell.h"
+#include "mainwindow/LegendFrame.h"
+#include "mainwindow/SchemeTable.h"
+#include "mainwindow/TableCanvas.h"
+#include "widgets/ClickableLabel.h"
+#include "widgets/PictureWidget.h"
+#include "widgets/ValueBox.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+void MainWindow::nameForAccessibility()
+{
+    const QString about = QStringLiteral("Sobre o Zelmora");
+    const std::pair<QWidget *, QString> names[] = {
+        {picTela, QStringLiteral("Tabela periódica")},
+        {pctTabela, QStringLiteral("Tabela periódica")},
+        {frmLegenda, QStringLiteral("Legenda")},
+        {Picture3, QStringLiteral("Numeração dos grupos")},
+        {Picture4, QStringLiteral("Controles")},
+        {cmbN, QStringLiteral("Elemento")},
+        {pctTab1, QStringLiteral("Tabelas de cores")},
+        {cmbTab, QStringLiteral("Tabela de cores")},
+        {Picture6, QStringLiteral("Localizar")},
+        {txtBusca, QStringLiteral("Localizar elemento")},
+        {cmdBusca, QStringLiteral("Localizar")},
+        {Picture2, QStringLiteral("Botões")},
+        {Picture5, about},
+        {imgVelkarn, about},
+    };
+    for (const auto &[widget, name] : names)
+        widget->setAccessibleName(name);
+    // A list's edit field and drop-down are reached on their own; they carry its name.
+    for (QComboBox *list : {cmbN, cmbTab}) {
+        list->lineEdit()->setAccessibleName(list->accessibleName());
+        list->view()->setAccessibleName(list->accessibleName());
+    }
+
+    if (auto *casCaption = pctTabela->findChild<QLabel *>(QStringLiteral("lblCASID"))) {
+        casCaption->setBuddy(txtValor0);
+        txtValor0->setAccessibleName(casCaption->text());
+    }
+
+    for (int i = 0; i < kCellCount; ++i)
+        lbl[std::size_t(i)]->setDescriber([this, i] { return cellDescription(i); });
+}
+
+// The state at normal conditions (what the text colour tells) and the class the current
+// scheme's colour gives the cell: "Sólido; Metais de Transição".
+QString MainWindow::cellDescription(int index) const
+{
+    if (index < 0 || index >= kCellCount)
+        return {};
+    QString description = QString::fromStdString(ElementData::GetStateAtCNTP(std::int16_t(index + 1)));
+    if (currentScheme >= 0 && currentScheme < zelmora::kSchemeCount) {
+        const QString schemeClass = zelmora::schemeClassName(zelmora::kSchemes[std::size_t(currentScheme)],
+                                                             lbl[std::size_t(index)]->backColor());
+        if (!schemeClass.isEmpty())
+            description += QStringLiteral("; ") + schemeClass;
+    }
+    return description;
+}

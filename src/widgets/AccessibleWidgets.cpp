@@ -1,0 +1,96 @@
+#include "widgets/AccessibleWidgets.h"
+
+#include "widgets/ClickableLabel.h"
+#include "widgets/PictureWidget.h"
+
+#include <QAccessibleWidget>
+
+namespace zelmora {
+
+namespace {
+
+// A clickable label: a button named by its accessible name or else its caption, described by
+// its describer when it has one (worked out only when asked), pressed as a click does.
+class ClickableLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit ClickableLabelAccessible(ClickableLabel *label)
+        : QAccessibleWidget(label, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *label = static_cast<const ClickableLabel *>(widget());
+        if (t == QAccessible::Name && label->accessibleName().isEmpty())
+            return label->text();
+        if (t == QAccessible::Description && label->accessibleDescription().isEmpty())
+            if (const QString described = label->describe(); !described.isEmpty())
+                return described;
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<ClickableLabel *>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+// A picture: a button when something listens to its clicks, otherwise a graphic.
+class PictureAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureAccessible(PictureWidget *picture)
+        : QAccessibleWidget(picture)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return picture()->reportsClicks() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QStringList actionNames() const override
+    {
+        return picture()->reportsClicks() ? QStringList(pressAction()) + QAccessibleWidget::actionNames()
+                                          : QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            picture()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    PictureWidget *picture() const { return static_cast<PictureWidget *>(widget()); }
+};
+
+QAccessibleInterface *accessibleFor(const QString &, QObject *object)
+{
+    if (auto *label = qobject_cast<ClickableLabel *>(object))
+        return new ClickableLabelAccessible(label);
+    if (auto *picture = qobject_cast<PictureWidget *>(object))
+        return new PictureAccessible(picture);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleWidgets()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    QAccessible::installFactory(accessibleFor);
+    installed = true;
+}
+
+} // namespace zelmora

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zelmora {
+
+// Lets screen readers see the project's clickable labels (cells, swatches) and pictures as
+// buttons they can name, describe and press. Call once the application exists; idempotent.
+void installAccessibleWidgets();
+
+} // namespace zelmora
