@@ -108,11 +108,11 @@ void TestAccessibility::cellsSayElementAndClass_data()
     QTest::newRow("arsenic, family without legend")
         << "Nitrogenóides (Pnicogênios)" << 33 << "Arsênio, 33" << "Sólido; Nitrogenóides (Pnicogênios)";
     QTest::newRow("bromine, outside that family") << "Nitrogenóides (Pnicogênios)" << 35 << "Bromo, 35" << "Líquido";
-    QTest::newRow("mercury, number ramp") << "Número Atômico" << 80 << "Mercúrio (Hydrargirum), 80" << "Líquido";
+    QTest::newRow("mercury, number ramp") << "Número Atômico" << 80 << "Mercúrio (Hydrargyrum), 80" << "Líquido";
     QTest::newRow("mercury, state at 25 C")
-        << "Estado a 25 °C" << 80 << "Mercúrio (Hydrargirum), 80" << "Líquido; Líquido";
+        << "Estado a 25 °C" << 80 << "Mercúrio (Hydrargyrum), 80" << "Líquido; Líquido";
     QTest::newRow("iron, lattice") << "Rede Cristalográfica" << 26 << "Ferro, 26" << "Sólido; Cúb. de Corpo Centrado";
-    QTest::newRow("118, no lattice data") << "Rede Cristalográfica" << 118 << "Unonóctio, 118" << "Gasoso (?)";
+    QTest::newRow("118, no lattice data") << "Rede Cristalográfica" << 118 << "Ununóctio, 118" << "Gasoso (?)";
 }
 
 void TestAccessibility::cellsSayElementAndClass()
