@@ -6,6 +6,7 @@
 #include "mainwindow/LegendFrame.h"
 #include "mainwindow/PropertyPanels.h"
 #include "mainwindow/RandomPick.h"
+#include "mainwindow/SearchBox.h"
 #include "mainwindow/TableCanvas.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/Twips.h"
@@ -73,6 +74,9 @@ void MainWindow::connectHandlers()
     connect(Picture5, &ClickableLabel::clicked, this, &MainWindow::Picture5_Click);
     connect(imgVelkarn, &zelmora::PictureWidget::clicked, this, &MainWindow::imgVelkarn_Click);
     connect(cmdFechar, &QAbstractButton::clicked, this, &MainWindow::cmdFechar_Click);
+
+    connect(txtBusca, &zelmora::SearchBox::enterPressed, this, &MainWindow::txtBusca_KeyPress);
+    connect(cmdBusca, &QAbstractButton::clicked, this, &MainWindow::cmdBusca_Click);
 }
 
 // Runs once, while the window is still hidden.

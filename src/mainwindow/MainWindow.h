@@ -29,6 +29,7 @@ class PictureWidget;
 class MoreInfoWindow;
 class PropertyPanels;
 class ReportWindow;
+class SearchBox;
 class TableCanvas;
 class ValueBox;
 } // namespace zelmora
@@ -46,6 +47,8 @@ class ValueBox;
 //   MainWindowKeyboard.cpp   arrow keys and the element step buttons
 //   MainWindowSchemes.cpp    colour schemes and legends (the schemes are rows of SchemeTable.h)
 //   MainWindowWindows.cpp    opening the report, more-information and About windows
+//   MainWindowSearch.cpp     the search box and its button; what a search finds is decided
+//                            apart from the window, in ElementSearch.cpp
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -114,6 +117,10 @@ private:
     void Picture5_Click();
     void imgVelkarn_Click();
 
+    // The element search (MainWindowSearch.cpp).
+    void cmdBusca_Click();
+    void txtBusca_KeyPress();
+
     // Form-level state shared by the handlers.
     std::array<QString, kCellCount> elementSymbols;
     std::array<ElementData::ColorValue, kCellCount> initialColors{};
@@ -151,7 +158,7 @@ private:
     QAbstractButton *cmdP2 = nullptr;
     zelmora::PropertyPanels *panels = nullptr;
     QWidget *Picture6 = nullptr;           // the search box
-    QLineEdit *txtBusca = nullptr;
+    zelmora::SearchBox *txtBusca = nullptr;
     QAbstractButton *cmdBusca = nullptr;
     zelmora::ClickableLabel *Picture5 = nullptr; // the maker's logo
     zelmora::PictureWidget *imgVelkarn = nullptr;
