@@ -498,9 +498,11 @@ void TestSearch::decideIsTotal()
                 QCOMPARE(outcome.atomicNumber, std::int16_t(0));
         }
     }
-    // With three symbols known, the symbol of lithium still finds it; the fourth does not.
-    QCOMPARE(zelmora::search::decide(QStringLiteral("li"), symbols), (zelmora::search::Outcome{Action::Select, 3}));
-    QCOMPARE(zelmora::search::decide(QStringLiteral("be"), symbols).atomicNumber, std::int16_t(4)); // "Berílio" in pass 4
+    // With three symbols known, the symbol of lithium still finds it; beryllium's, unknown, is
+    // found only by its name in pass 4.
+    using zelmora::search::Outcome;
+    QCOMPARE(zelmora::search::decide(QStringLiteral("li"), symbols), (Outcome{Action::Select, 3}));
+    QCOMPARE(zelmora::search::decide(QStringLiteral("be"), symbols), (Outcome{Action::Select, 4}));
 }
 
 QTEST_MAIN(TestSearch)

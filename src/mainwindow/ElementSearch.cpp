@@ -55,7 +55,8 @@ std::optional<Names> upperNames(std::int16_t z)
 std::optional<std::int16_t> fullTextPass(const QString &upper, std::span<const QString> symbols)
 {
     for (std::int16_t z = 1; z <= kElementCount; ++z) {
-        if (const auto names = upperNames(z); names && (agree(names->portuguese, upper, 5) || agree(names->english, upper, 5)))
+        const auto names = upperNames(z);
+        if (names && (agree(names->portuguese, upper, 5) || agree(names->english, upper, 5)))
             return z;
         if (std::size_t(z - 1) < symbols.size() && upperCased(symbols[std::size_t(z - 1)]) == upper)
             return z;
