@@ -260,7 +260,8 @@ void TestMainWindow::startUpState_data()
     row("frmDadosG", "visible", "true");
     row("txtBusca", "text", "");
     row("txtBusca", "toolTip",
-        "Digite o nome (pode ser em inglês), o  número de oxidação ou o símbolo do elemento e aperte \"Enter\"");
+        "Digite o nome (pode ser em inglês), o número atômico ou o símbolo do elemento e aperte \"Enter\"");
+    row("txtBusca", "maxLength", "255");
     row("cmdBusca", "toolTip", "Localizar");
     row("cmdRel", "text", "&Relatório");
     row("chkOnTop", "checked", "false");

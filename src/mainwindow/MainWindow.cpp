@@ -6,6 +6,7 @@
 #include "mainwindow/LegendFrame.h"
 #include "mainwindow/PropertyPanels.h"
 #include "mainwindow/RandomPick.h"
+#include "mainwindow/SearchBox.h"
 #include "mainwindow/TableCanvas.h"
 #include "widgets/FocusWatch.h"
 #include "widgets/PictureWidget.h"
@@ -94,6 +95,9 @@ void MainWindow::connectHandlers()
     connect(cmdSimb1, &QAbstractButton::clicked, this, &MainWindow::cmdSimb1_Click);
     connect(cmdAni, &QAbstractButton::clicked, this, &MainWindow::cmdAni_Click);
     connect(tmp, &QTimer::timeout, this, &MainWindow::tmp_Timer);
+
+    connect(txtBusca, &zelmora::SearchBox::enterPressed, this, &MainWindow::txtBusca_KeyPress);
+    connect(cmdBusca, &QAbstractButton::clicked, this, &MainWindow::cmdBusca_Click);
 }
 
 // Runs once, while the window is still hidden.

@@ -31,6 +31,7 @@ class MoreInfoWindow;
 class NoxWindow;
 class PropertyPanels;
 class ReportWindow;
+class SearchBox;
 class TableCanvas;
 class ValueBox;
 } // namespace zelmora
@@ -52,6 +53,8 @@ class ValueBox;
 //                            maximised or restored
 //   MainWindowDemo.cpp       the demo: a random element, scheme and options every half second
 //   MainWindowAccessibility.cpp  what screen readers hear: control names, cell descriptions
+//   MainWindowSearch.cpp     the search box and its button; what a search finds is decided
+//                            apart from the window, in ElementSearch.cpp
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -140,6 +143,10 @@ private:
     void cmdAni_Click();
     void tmp_Timer();
 
+    // The element search (MainWindowSearch.cpp).
+    void cmdBusca_Click();
+    void txtBusca_KeyPress();
+
     // Form-level state shared by the handlers.
     std::array<QString, kCellCount> elementSymbols;
     std::array<ElementData::ColorValue, kCellCount> initialColors{};
@@ -177,7 +184,7 @@ private:
     QAbstractButton *cmdP2 = nullptr;
     zelmora::PropertyPanels *panels = nullptr;
     QWidget *Picture6 = nullptr;           // the search box
-    QLineEdit *txtBusca = nullptr;
+    zelmora::SearchBox *txtBusca = nullptr;
     QAbstractButton *cmdBusca = nullptr;
     zelmora::ClickableLabel *Picture5 = nullptr; // the maker's logo
     zelmora::PictureWidget *imgVelkarn = nullptr;

@@ -6,6 +6,7 @@
 #include "mainwindow/ElementCell.h"
 #include "mainwindow/LegendFrame.h"
 #include "mainwindow/SchemeTable.h"
+#include "mainwindow/SearchBox.h"
 #include "mainwindow/TableCanvas.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/PictureWidget.h"

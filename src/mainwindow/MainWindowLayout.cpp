@@ -7,6 +7,7 @@
 #include "mainwindow/AppSetup.h"
 #include "mainwindow/PropertyPanels.h"
 #include "mainwindow/ReadOnlyList.h"
+#include "mainwindow/SearchBox.h"
 #include "mainwindow/TableCanvas.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/Palette.h"
@@ -71,7 +72,9 @@ Button *barControl(QWidget *bar, int row, int column, const char *name, const ch
 }
 
 const QString kSearchToolTip = QStringLiteral(
-    "Digite o nome (pode ser em inglês), o  número de oxidação ou o símbolo do elemento e aperte \"Enter\"");
+    "Digite o nome (pode ser em inglês), o número atômico ou o símbolo do elemento e aperte \"Enter\"");
+// Enough for any name; a longer text only slows typing down.
+constexpr int kSearchMaxLength = 255;
 const QString kIupacToolTip = QStringLiteral(
     "Numeração dos grupos de 1 a 18, proposta para superar o uso desigual, de país para país, das letras A e B "
     "na designação dos subgrupos (recomendações da IUPAC de 1988: FLUCK, E. New notations in the periodic "
@@ -207,12 +210,13 @@ void MainWindow::buildSearchBox()
     Picture6 = build::container(Picture4, QStringLiteral("Picture6"), kRightColumnLeft, kElementRowTop,
                                 kRightColumnWidth, 375);
 
-    txtBusca = new QLineEdit(Picture6);
+    txtBusca = new SearchBox(Picture6);
     txtBusca->setObjectName(QStringLiteral("txtBusca"));
     build::place(txtBusca, 0, 0, kRightColumnWidth - 435, 375);
     txtBusca->setFont(theme::arialFont(12));
     paintTextBox(txtBusca, theme::kListBack, theme::kValueText);
     txtBusca->setToolTip(kSearchToolTip);
+    txtBusca->setMaxLength(kSearchMaxLength);
 
     cmdBusca = build::pictureButton(Picture6, QStringLiteral("cmdBusca"), QStringLiteral("search"), QSize(16, 16));
     build::place(cmdBusca, kRightColumnWidth - 375, 0, 375, 375);

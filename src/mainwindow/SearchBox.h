@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace zelmora {
+
+// The search box (txtBusca): Enter, the keypad's too, is a command here, not text. The box
+// takes it (nothing is typed, nothing propagates) and reports it; every other key types as in
+// any one-line box.
+class SearchBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit SearchBox(QWidget *parent);
+
+Q_SIGNALS:
+    void enterPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace zelmora
