@@ -17,6 +17,8 @@ class PictureWidget : public QWidget
 public:
     PictureWidget(const QString &pictureName, QWidget *parent);
 
+    QString pictureName() const { return m_name; }
+
 Q_SIGNALS:
     void clicked();
 
@@ -26,7 +28,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QSvgRenderer *m_renderer;
+    QString m_name;
+    QSvgRenderer *m_renderer = nullptr;
     ClickTracker m_click;
 };
 
