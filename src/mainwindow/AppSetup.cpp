@@ -46,7 +46,11 @@ void setUpApplication(QApplication &app)
     QApplication::setOrganizationName(QStringLiteral("Zelmora"));
 
     installFontSubstitutes();
-    app.setFont(theme::formFont());
+    // The face named directly, as in the main window; tool tips and list pop-ups keep the
+    // system's hinting.
+    QFont font = theme::sansFont();
+    font.setHintingPreference(QFont::PreferDefaultHinting);
+    app.setFont(font);
 }
 
 } // namespace zelmora

@@ -72,7 +72,7 @@ void makeCaption(QWidget *panel, const LegendEntry &row, const RowLook &look, in
 {
     auto *caption = new QLabel(fromUtf8(row.caption), panel);
     caption->setObjectName(QStringLiteral("lblClass_%1").arg(row.swatch));
-    caption->setFont(theme::formFont());
+    caption->setFont(theme::sansFont());
     setColors(caption, {{QPalette::WindowText, theme::kWhite}});
     caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     caption->setWordWrap(look.captionLines > 1);
@@ -95,7 +95,7 @@ LegendFrame::LegendFrame(QWidget *parent)
 
     auto *heading = new ClickableLabel(QStringLiteral("Legenda"), this);
     heading->setObjectName(QStringLiteral("lblLegenda_%1").arg(kHeadingIndex));
-    heading->setFont(theme::formFont());
+    heading->setFont(theme::sansFont());
     setColors(heading, {{QPalette::WindowText, theme::kCaptionGrey}});
     heading->setGeometry(twipsRect(kHeadingLeft, 0, kHeadingWidth, kHeadingHeight));
     connect(heading, &ClickableLabel::clicked, this, [this] { Q_EMIT swatchClicked(kHeadingIndex); });
