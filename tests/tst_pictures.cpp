@@ -3,12 +3,15 @@
 // icon has its sizes painted.
 
 #include "mainwindow/MainWindow.h"
+#include "widgets/PanelFrame.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/Pictures.h"
 #include "widgets/PrerenderedPictures.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QGroupBox>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -131,6 +134,8 @@ private Q_SLOTS:
     {
         for (const auto &picture : zelmora::prerendered::pictures()) {
             const QString name = QString::fromLatin1(picture.name);
+            if (!QFile::exists(zelmora::picturePath(name)))
+                continue; // the style's frame, not a picture of ours
             const QSize size(picture.width, picture.height);
             QVERIFY2(zelmora::prerenderedPicture(name, size) == renderSvg(name, size),
                      qPrintable(QStringLiteral("%1 %2x%3").arg(name).arg(size.width()).arg(size.height())));
@@ -167,6 +172,29 @@ private Q_SLOTS:
                 shown.setDevicePixelRatio(1);
                 QCOMPARE(shown, expected);
             }
+        }
+    }
+
+    // The property panels draw their frame themselves; it must stay the style's.
+    void panelFrameLooksLikeTheStylesGroupBox()
+    {
+        QWidget window;
+        window.resize(640, 170);
+        const QString title = QStringLiteral("Propriedades Gerais");
+        QGroupBox plain(title, &window);
+        zelmora::PanelFrame panel(title, &window);
+        for (QGroupBox *box : {&plain, static_cast<QGroupBox *>(&panel)})
+            box->setGeometry(4, 4, 619, 153);
+        window.show();
+        for (const qreal scale : {1.0, 2.0}) {
+            const auto picture = [scale](QWidget &widget) {
+                QPixmap pixmap(widget.size() * scale);
+                pixmap.setDevicePixelRatio(scale);
+                pixmap.fill(Qt::darkBlue);
+                widget.render(&pixmap);
+                return pixmap.toImage();
+            };
+            QVERIFY(picture(panel) == picture(plain));
         }
     }
 
