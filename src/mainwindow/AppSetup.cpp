@@ -46,11 +46,10 @@ void setUpApplication(QApplication &app)
     QApplication::setOrganizationName(QStringLiteral("Zelmora"));
 
     installFontSubstitutes();
-    // The face named directly, as in the main window; tool tips and list pop-ups keep the
-    // system's hinting.
-    QFont font = theme::sansFont();
-    font.setHintingPreference(QFont::PreferDefaultHinting);
-    app.setFont(font);
+    // The main window's type, so that tool tips and list pop-ups show their text as the window
+    // does, and every line edit (laid out once in this font while it is built) shares its
+    // font engine.
+    app.setFont(theme::sansFont());
 }
 
 } // namespace zelmora
