@@ -6,6 +6,8 @@
 #include <QStylePainter>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 namespace zelmora {
 
 namespace {
