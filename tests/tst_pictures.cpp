@@ -3,10 +3,15 @@
 // icon has its sizes painted.
 
 #include "mainwindow/MainWindow.h"
+#include "widgets/PanelFrame.h"
+#include "widgets/PictureWidget.h"
 #include "widgets/Pictures.h"
+#include "widgets/PrerenderedPictures.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QGroupBox>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -50,6 +55,17 @@ qsizetype paintedPixels(const QImage &image)
     return count;
 }
 
+// The picture drawn from its SVG, antialiased, over the whole image.
+QImage renderSvg(const QString &name, QSize pixels)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer(zelmora::picturePath(name)).render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    return image;
+}
+
 } // namespace
 
 class PicturesTest : public QObject
@@ -82,17 +98,8 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QVERIFY2(QSvgRenderer(zelmora::picturePath(name)).isValid(), qPrintable(zelmora::picturePath(name)));
 
-        QSvgRenderer renderer(zelmora::picturePath(name));
-        const auto render = [&renderer](QSize pixels) {
-            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-            return image;
-        };
-        const qsizetype paintedAtOne = paintedPixels(render(size));
-        const qsizetype paintedAtTwo = paintedPixels(render(size * 2));
+        const qsizetype paintedAtOne = paintedPixels(renderSvg(name, size));
+        const qsizetype paintedAtTwo = paintedPixels(renderSvg(name, size * 2));
         QVERIFY(paintedAtOne > 0);
         // Drawn as vectors, the picture covers about four times the pixels at twice the size.
         QVERIFY2(paintedAtTwo > 3 * paintedAtOne && paintedAtTwo < 5 * paintedAtOne,
@@ -119,6 +126,75 @@ private Q_SLOTS:
             const QPixmap arrow = target->icon().pixmap(QSize(23, 19), scale);
             QCOMPARE(arrow.size(), QSize(23, 19) * scale);
             QVERIFY(paintedPixels(arrow.toImage()) > 0);
+        }
+    }
+
+    // The build's pixels are the SVG's, in the channel order and premultiplication Qt uses.
+    void prerenderedPicturesAreTheSvgRendered()
+    {
+        for (const auto &picture : zelmora::prerendered::pictures()) {
+            const QString name = QString::fromLatin1(picture.name);
+            if (!QFile::exists(zelmora::picturePath(name)))
+                continue; // the style's frame, not a picture of ours
+            const QSize size(picture.width, picture.height);
+            QVERIFY2(zelmora::prerenderedPicture(name, size) == renderSvg(name, size),
+                     qPrintable(QStringLiteral("%1 %2x%3").arg(name).arg(size.width()).arg(size.height())));
+        }
+    }
+
+    // What the window shows once it opens, and the About window, comes from the build's pixels
+    // at one and two times: a changed place or size would bring SVG parsing back to start-up.
+    void picturesShownAtStartAreRenderedByTheBuild()
+    {
+        MainWindow window;
+        // The backdrop and the top strip lie outside the window until it is maximised.
+        const QStringList drawnLater = {QStringLiteral("imgFundo"), QStringLiteral("pctTopo")};
+        const auto pictures = window.findChildren<zelmora::PictureWidget *>();
+        QVERIFY(pictures.size() >= 5);
+        for (const zelmora::PictureWidget *picture : pictures) {
+            if (drawnLater.contains(picture->objectName()))
+                continue;
+            for (const int scale : {1, 2})
+                QVERIFY2(!zelmora::prerenderedPicture(picture->pictureName(), picture->size() * scale).isNull(),
+                         qPrintable(picture->objectName()));
+        }
+        const std::pair<const char *, const char *> buttons[] = {
+            {"cmdA", "element-previous"}, {"cmdP", "element-next"}, {"cmdA2", "scheme-previous"},
+            {"cmdP2", "scheme-next"},     {"cmdBusca", "search"},
+        };
+        for (const auto &[buttonName, pictureName] : buttons) {
+            const auto *button = window.findChild<QAbstractButton *>(QLatin1String(buttonName));
+            QVERIFY2(button, buttonName);
+            for (const int scale : {1, 2}) {
+                const QImage expected = zelmora::prerenderedPicture(QLatin1String(pictureName), button->iconSize() * scale);
+                QVERIFY2(!expected.isNull(), buttonName);
+                QImage shown = button->icon().pixmap(button->iconSize(), scale).toImage();
+                shown.setDevicePixelRatio(1);
+                QCOMPARE(shown, expected);
+            }
+        }
+    }
+
+    // The property panels draw their frame themselves; it must stay the style's.
+    void panelFrameLooksLikeTheStylesGroupBox()
+    {
+        QWidget window;
+        window.resize(640, 170);
+        const QString title = QStringLiteral("Propriedades Gerais");
+        QGroupBox plain(title, &window);
+        zelmora::PanelFrame panel(title, &window);
+        for (QGroupBox *box : {&plain, static_cast<QGroupBox *>(&panel)})
+            box->setGeometry(4, 4, 619, 153);
+        window.show();
+        for (const qreal scale : {1.0, 2.0}) {
+            const auto picture = [scale](QWidget &widget) {
+                QPixmap pixmap(widget.size() * scale);
+                pixmap.setDevicePixelRatio(scale);
+                pixmap.fill(Qt::darkBlue);
+                widget.render(&pixmap);
+                return pixmap.toImage();
+            };
+            QVERIFY(picture(panel) == picture(plain));
         }
     }
 

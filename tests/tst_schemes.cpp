@@ -137,6 +137,7 @@ private Q_SLOTS:
 
     void startUp();
     void namesStaySortedWhateverTheOrderAdded();
+    void storedPositionsAreTheCollatorsOrder();
     void strip();
     void typingIntoTheListIsBlocked();
 
@@ -256,14 +257,34 @@ void TestSchemes::namesStaySortedWhateverTheOrderAdded()
         orders.append(shuffled);
     }
 
-    for (const QStringList &order : orders) {
-        QComboBox list;
-        for (const QString &name : order)
-            zelmora::insertSchemeName(&list, name);
+    const auto itemsOf = [](const QComboBox &list) {
         QStringList items;
         for (int k = 0; k < list.count(); ++k)
             items.append(list.itemText(k));
-        QCOMPARE(items, sorted);
+        return items;
+    };
+    for (const QStringList &order : orders) {
+        QComboBox byCollator;
+        QComboBox byPosition;
+        for (const QString &name : order) {
+            zelmora::insertSchemeName(&byCollator, name);
+            const zelmora::SchemeRow *scheme = zelmora::schemeNamed(name);
+            QVERIFY(scheme);
+            zelmora::insertSchemeAtPosition(&byPosition, *scheme);
+        }
+        QCOMPARE(itemsOf(byCollator), sorted);
+        QCOMPARE(itemsOf(byPosition), sorted);
+    }
+}
+
+// Start-up places the names by their stored positions; those must stay the collator's order
+// when a name is added or renamed.
+void TestSchemes::storedPositionsAreTheCollatorsOrder()
+{
+    for (std::size_t k = 0; k + 1 < zelmora::kSchemes.size(); ++k) {
+        const QString name = zelmora::schemeName(zelmora::kSchemes[k]);
+        const QString next = zelmora::schemeName(zelmora::kSchemes[k + 1]);
+        QVERIFY2(zelmora::schemeNameLess(name, next), qPrintable(name + QStringLiteral(" / ") + next));
     }
 }
 

@@ -74,7 +74,10 @@ void setUpApplication(QApplication &app)
     installAccessibleWidgets();
 
     installFontSubstitutes();
-    app.setFont(theme::formFont());
+    // The main window's type, so that tool tips and list pop-ups show their text as the window
+    // does, and every line edit (laid out once in this font while it is built) shares its
+    // font engine.
+    app.setFont(theme::sansFont());
 }
 
 } // namespace zelmora

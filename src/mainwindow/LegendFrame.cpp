@@ -59,9 +59,7 @@ ClickableLabel *makeSwatch(QWidget *panel, const LegendEntry &row, const RowLook
     auto *swatch = new ClickableLabel(panel);
     swatch->setObjectName(QStringLiteral("lblLegenda_%1").arg(row.swatch));
     swatch->setGeometry(twipsRect(kSwatchLeft, top, kSwatchSize, kSwatchSize));
-    swatch->setFrameShape(QFrame::Box);
-    swatch->setFrameShadow(QFrame::Plain);
-    swatch->setLineWidth(1);
+    swatch->setFrameStyle(QFrame::Box | QFrame::Plain); // one pixel wide
     paint(swatch, row.color, theme::kBlack); // a plain box frame is drawn in the text colour
     swatch->setAccessibleName(fromUtf8(row.caption));
     if (look.swatchToolTip)
@@ -73,8 +71,6 @@ void makeCaption(QWidget *panel, const LegendEntry &row, const RowLook &look, in
 {
     auto *caption = new QLabel(fromUtf8(row.caption), panel);
     caption->setObjectName(QStringLiteral("lblClass_%1").arg(row.swatch));
-    caption->setFont(theme::formFont());
-    setColors(caption, {{QPalette::WindowText, theme::kWhite}});
     caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     caption->setWordWrap(look.captionLines > 1);
     const int width = look.captionWidth > 0 ? look.captionWidth : panelWidth - kCaptionLeft - kCaptionRightMargin;
@@ -92,11 +88,13 @@ LegendFrame::LegendFrame(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmLegenda"));
     setGeometry(twipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
+    // Captions take type and their white from here: set once, not on each of the 133 labels,
+    // most of which wait on hidden panels.
     paint(this, theme::kCanvas, theme::kWhite);
+    setFont(theme::sansFont());
 
     auto *heading = new ClickableLabel(QStringLiteral("Legenda"), this);
     heading->setObjectName(QStringLiteral("lblLegenda_%1").arg(kHeadingIndex));
-    heading->setFont(theme::formFont());
     setColors(heading, {{QPalette::WindowText, theme::kCaptionGrey}});
     heading->setGeometry(twipsRect(kHeadingLeft, 0, kHeadingWidth, kHeadingHeight));
     connect(heading, &ClickableLabel::clicked, this, [this] { Q_EMIT swatchClicked(kHeadingIndex); });

@@ -98,7 +98,7 @@ void MainWindow::buildInterface()
     setAutoFillBackground(true);
     // Controls inherit type from here, whoever set up the application.
     installFontSubstitutes();
-    setFont(theme::windowFont());
+    setFont(theme::sansFont());
 
     imgFundo = new PictureWidget(QStringLiteral("background"), this);
     imgFundo->setObjectName(QStringLiteral("imgFundo"));
@@ -127,7 +127,7 @@ void MainWindow::buildGroupOptions()
     Picture3 = build::container(picTela, QStringLiteral("Picture3"), kGroupOptionsLeft, 315,
                                 kClientWidth - kGroupOptionsLeft, 360);
     paint(Picture3, theme::kCanvas, theme::kWhite);
-    Picture3->setFont(theme::formFont(7));
+    Picture3->setFont(theme::sansFont(7));
     Picture3->raise();
 
     QLabel *hint = new QLabel(QStringLiteral("<< grupos"), Picture3);
@@ -213,7 +213,7 @@ void MainWindow::buildSearchBox()
     txtBusca = new SearchBox(Picture6);
     txtBusca->setObjectName(QStringLiteral("txtBusca"));
     build::place(txtBusca, 0, 0, kRightColumnWidth - 435, 375);
-    txtBusca->setFont(theme::arialFont(12));
+    txtBusca->setFont(theme::sansFont(12));
     paintTextBox(txtBusca, theme::kListBack, theme::kValueText);
     txtBusca->setToolTip(kSearchToolTip);
     txtBusca->setMaxLength(kSearchMaxLength);

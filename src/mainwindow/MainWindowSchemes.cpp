@@ -45,7 +45,8 @@ void MainWindow::addSchemeNames()
     // Adding the first name to an empty list selects it; that is not a choice of a scheme.
     const QSignalBlocker noSchemeChoice(cmbTab);
     for (const QString &name : schemeNamesInAddedOrder())
-        insertSchemeName(cmbTab, name);
+        if (const SchemeRow *scheme = schemeNamed(name))
+            insertSchemeAtPosition(cmbTab, *scheme);
 }
 
 void MainWindow::selectSummaryScheme()

@@ -98,7 +98,7 @@ void MainWindow::buildCells()
         lbl[std::size_t(i)] = cell;
     }
 
-    const QFont markerFont = theme::formFont(18);
+    const QFont markerFont = theme::sansFont(18);
     for (const Marker &marker : kMarkers) {
         QLabel *label = build::label(pctTabela, QLatin1String(marker.name), QLatin1String(marker.caption),
                                      grid::columnLeft(marker.column), grid::rowTop(marker.row), grid::kCellWidth,
@@ -111,7 +111,7 @@ void MainWindow::buildCells()
 
 void MainWindow::buildTableLabels()
 {
-    const QFont periodFont = theme::formFont(8.25, true);
+    const QFont periodFont = theme::sansFont(8.25, true);
     for (std::size_t i = 0; i < lblPeriodo.size(); ++i) {
         const PeriodLabel &period = kPeriodLabels[i];
         QLabel *label = build::label(pctTabela, QStringLiteral("lblPeriodo_%1").arg(i), QLatin1String(period.caption),
@@ -121,7 +121,7 @@ void MainWindow::buildTableLabels()
         lblPeriodo[i] = label;
     }
 
-    const QFont nearRowFont = theme::formFont(7);
+    const QFont nearRowFont = theme::sansFont(7);
     auto groupLabel = [this](int index, const QString &caption, int left, int top, int width, int height) {
         QLabel *label = build::label(pctTabela, QStringLiteral("lblfamilia_%1").arg(index), caption, left, top,
                                      width, height);
@@ -159,15 +159,15 @@ void MainWindow::buildSelectedDisplay()
     paint(symbolCaption, theme::kCanvas, theme::kCaptionGrey);
 
     lblSimb = build::label(pctTabela, QStringLiteral("lblSimb"), QStringLiteral("Xxx"), 1440, 510, 1200, 630);
-    lblSimb->setFont(theme::formFont(26, true));
+    lblSimb->setFont(theme::sansFont(26, true));
     lblSimb->setToolTip(QStringLiteral("Símbolo"));
 
     lblZ = build::label(pctTabela, QStringLiteral("lblZ"), QStringLiteral("ZZZ"), 2700, 480, 1500, 390);
-    lblZ->setFont(theme::formFont(18));
+    lblZ->setFont(theme::sansFont(18));
     lblZ->setToolTip(QStringLiteral("Número Atômico"));
 
     lblA = build::label(pctTabela, QStringLiteral("lblA"), QStringLiteral("AAA"), 2700, 840, 2400, 300);
-    lblA->setFont(theme::arialFont(12));
+    lblA->setFont(theme::sansFont(12));
     lblA->setToolTip(QStringLiteral("Massa Atômica"));
 
     QLabel *casCaption = build::label(pctTabela, QStringLiteral("lblCASID"), QStringLiteral("CAS-ID"), 1440, 1230,
@@ -184,7 +184,7 @@ void MainWindow::buildStateLegend()
 {
     QLabel *heading = build::label(pctTabela, QStringLiteral("lblEstado"), QStringLiteral("Estado às CNTP"), 8580,
                                    3615, 2325, 225);
-    heading->setFont(theme::formFont(8.25, true));
+    heading->setFont(theme::sansFont(8.25, true));
     heading->setToolTip(QStringLiteral("Condições normais de temperatura e pressão = 0 °C e 1atm"));
 
     QWidget *box = build::container(pctTabela, QStringLiteral("pctLegendaEstado_10"), 8580, 3855, 2325, 600);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/PanelTexts.h"
 #include "widgets/Palette.h"
+#include "widgets/PanelFrame.h"
 #include "widgets/ReadOnlyTextBox.h"
 #include "widgets/Theme.h"
 #include "widgets/Twips.h"
@@ -157,7 +158,7 @@ void PropertyPanels::buildFrames(QWidget *area)
     m_stack = new QStackedWidget(area);
     m_stack->setGeometry(twipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
     for (std::size_t i = 0; i < m_frames.size(); ++i) {
-        auto *frame = new QGroupBox(text(kPanelOptions[i].frameCaption), m_stack);
+        auto *frame = new PanelFrame(text(kPanelOptions[i].frameCaption), m_stack);
         frame->setObjectName(text(kPanelOptions[i].frameName));
         frame->setGeometry(m_stack->rect()); // a hidden page is placed only when it is shown
         m_stack->addWidget(frame);

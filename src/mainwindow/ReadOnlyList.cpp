@@ -15,7 +15,7 @@ void makeReadOnlyList(QComboBox *list)
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
     list->lineEdit()->setReadOnly(true);
-    list->setFont(theme::arialFont(12));
+    list->setFont(theme::sansFont(12));
     setColors(list, {{QPalette::Button, theme::kListBack},
                      {QPalette::Base, theme::kListBack},
                      {QPalette::Window, theme::kListBack},

@@ -135,4 +135,16 @@ int insertSchemeName(QComboBox *list, const QString &name)
     return low;
 }
 
+int insertSchemeAtPosition(QComboBox *list, const SchemeRow &scheme)
+{
+    int index = 0;
+    for (int k = 0; k < list->count(); ++k) {
+        const SchemeRow *listed = schemeNamed(list->itemText(k));
+        if (listed && listed->position < scheme.position)
+            ++index;
+    }
+    list->insertItem(index, schemeName(scheme));
+    return index;
+}
+
 } // namespace zelmora

@@ -103,4 +103,8 @@ bool schemeNameLess(const QString &a, const QString &b);
 // Inserts `name` where it keeps `list` sorted and returns that position.
 int insertSchemeName(QComboBox *list, const QString &name);
 
+// The same place found from the stored list positions of the schemes already in `list`, with
+// no collator: start-up does not load the collation data.
+int insertSchemeAtPosition(QComboBox *list, const SchemeRow &scheme);
+
 } // namespace zelmora

@@ -10,7 +10,7 @@ namespace zelmora {
 
 PictureWidget::PictureWidget(const QString &pictureName, QWidget *parent)
     : QWidget(parent)
-    , m_renderer(new QSvgRenderer(picturePath(pictureName), this))
+    , m_name(pictureName)
 {
 }
 
@@ -21,9 +21,19 @@ bool PictureWidget::reportsClicks() const
 
 void PictureWidget::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    // The device transform carries the scale also when the widget is rendered into a picture.
+    const qreal ratio = painter.deviceTransform().m11();
+    const QImage image = prerenderedPicture(m_name, (QSizeF(size()) * ratio).toSize());
+    if (!image.isNull()) {
+        painter.drawImage(rect(), image);
+        return;
+    }
+    // A size the build did not render: the SVG is read when first needed.
+    if (!m_renderer)
+        m_renderer = new QSvgRenderer(picturePath(m_name), this);
     if (!m_renderer->isValid())
         return;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     m_renderer->render(&painter, QRectF(rect()));
 }

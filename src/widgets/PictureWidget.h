@@ -21,6 +21,7 @@ public:
     void click() { Q_EMIT clicked(); }
     // Whether a click does anything: only then is the picture a button.
     bool reportsClicks() const;
+    QString pictureName() const { return m_name; }
 
 Q_SIGNALS:
     void clicked();
@@ -31,7 +32,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QSvgRenderer *m_renderer;
+    QString m_name;
+    QSvgRenderer *m_renderer = nullptr;
     ClickTracker m_click;
 };
 

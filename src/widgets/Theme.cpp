@@ -23,6 +23,13 @@ QFont windowFont(double pointSize)
 
 QFont arialFont(double pointSize, bool bold) { return font(QStringLiteral("Arial"), pointSize, bold); }
 
+QFont sansFont(double pointSize, bool bold)
+{
+    QFont result = font(QStringLiteral("Liberation Sans"), pointSize, bold);
+    result.setHintingPreference(QFont::PreferFullHinting);
+    return result;
+}
+
 QFont courierFont(double pointSize) { return font(QStringLiteral("Courier New"), pointSize, false); }
 
 } // namespace zelmora::theme

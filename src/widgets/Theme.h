@@ -34,6 +34,10 @@ QFont formFont(double pointSize = 8.25, bool bold = false);
 // The type a window hands down to its controls: formFont(pointSize), fully hinted.
 QFont windowFont(double pointSize = 8.25);
 QFont arialFont(double pointSize, bool bold = false);
+// The main window's type: the face "MS Sans Serif" and "Arial" both map to, named directly and
+// fully hinted, so that its first frame looks up one family and needs one font engine per size
+// and weight. Same pixels as the mapped names.
+QFont sansFont(double pointSize = 8.25, bool bold = false);
 QFont courierFont(double pointSize);
 
 // The two list strips below the table (element list, scheme list): step button, list, step
