@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 
-.PHONY: all deps configure build run test bench screenshots package clean
+.PHONY: all deps configure build run test bench screenshots docs-screenshots package clean
 
 all: build
 
@@ -32,6 +32,9 @@ screenshots: build
 # The Debian package, $(BUILD_DIR)/zelmora_<version>_<arch>.deb
 package: build
 	cmake --build $(BUILD_DIR) --target package
+
+docs-screenshots: build
+	@scripts/update-docs-screenshots $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -118,8 +118,15 @@ int main(int argc, char *argv[])
              choosePanel(w, 0);
              click(w, QStringLiteral("optCol_0"));
          }},
+        {"frm1-descoberta",
+         [](QWidget &w) {
+             if (auto *schemes = w.findChild<QComboBox *>(QStringLiteral("cmbTab")))
+                 schemes->setCurrentIndex(schemes->findText(QStringLiteral("Data da Descoberta")));
+         }},
         {"frm1-simbolos",
          [](QWidget &w) {
+             if (auto *schemes = w.findChild<QComboBox *>(QStringLiteral("cmbTab")))
+                 schemes->setCurrentIndex(schemes->findText(QStringLiteral("Propriedades (Resumo)")));
              click(w, QStringLiteral("optCol_1"));
              click(w, QStringLiteral("cmdSimb1"));
          }},
