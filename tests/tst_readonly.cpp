@@ -25,6 +25,8 @@ using guitest::control;
 
 namespace {
 
+using guitest::shownText;
+
 enum class Route {
     Keys,
     DeadKey,
@@ -84,17 +86,6 @@ constexpr BoxRow kBoxes[] = {
 };
 
 const QString kClipboardBefore = QStringLiteral("ANTES");
-
-QString shownText(QWidget *box)
-{
-    if (auto *list = qobject_cast<QComboBox *>(box))
-        return list->lineEdit()->text();
-    if (auto *line = qobject_cast<QLineEdit *>(box))
-        return line->text();
-    if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
-        return plain->toPlainText();
-    return {};
-}
 
 // Where the mouse, drops and the context menu land.
 QWidget *surface(QWidget *box)
