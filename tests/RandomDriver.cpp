@@ -170,11 +170,12 @@ QString windowMove(RandomDriver &d, MainWindow &window)
     }
 }
 
-// Where the keyboard goes: the focus, or the window itself while nothing in it has the focus.
+// Where the keyboard goes: the focus if it is in the window the user acts in (offscreen, a
+// modal window may not have taken it yet), otherwise `fallback` in that window.
 QWidget *keyboardTarget(QWidget *fallback)
 {
     QWidget *focused = QApplication::focusWidget();
-    return focused ? focused : fallback;
+    return focused && focused->window() == fallback->window() ? focused : fallback;
 }
 
 MainWindow *mainOf(RandomDriver &d) { return qobject_cast<MainWindow *>(d.control(QStringLiteral("frm1"))); }
@@ -294,7 +295,12 @@ QWidget *RandomDriver::control(const QString &name) const
 {
     if (name == m_window.objectName())
         return &m_window;
-    return guitest::control(&m_window, name);
+    // Looked up once: a search of the window's few hundred widgets per check costs more than
+    // the actions themselves.
+    QPointer<QWidget> &known = m_controls[name];
+    if (!known)
+        known = guitest::control(&m_window, name);
+    return known;
 }
 
 bool RandomDriver::interactive() const { return m_window.isVisible() && !m_window.isMinimized(); }
@@ -520,15 +526,15 @@ void RandomDriver::checkMainWindow()
     for (int n = 0; n < expected.size(); ++n) {
         const QString name = n < kValueBoxes ? QStringLiteral("txtValor_%1").arg(n)
                                              : QStringList{"lblSimb", "lblZ", "lblA"}[n - kValueBoxes];
-        if (guitest::textOf(&m_window, name) != expected[n])
+        if (shownTextOf(name) != expected[n])
             return fail(QStringLiteral("%1 shows \"%2\", element %3 gives \"%4\"")
-                            .arg(name, guitest::textOf(&m_window, name).left(80))
+                            .arg(name, shownTextOf(name).left(80))
                             .arg(k + 1)
                             .arg(expected[n]));
     }
     const std::optional<ElementData::ElementRecord> record = ElementData::GetElementRecord(std::int16_t(k + 1));
-    if (!record || guitest::textOf(&m_window, QStringLiteral("txtValor_0")) != QString::fromStdString((*record)[ElementData::CasNumber])
-        || guitest::textOf(&m_window, QStringLiteral("txtValor_18")) != QString::fromStdString((*record)[ElementData::EnglishName]))
+    if (!record || shownTextOf(QStringLiteral("txtValor_0")) != QString::fromStdString((*record)[ElementData::CasNumber])
+        || shownTextOf(QStringLiteral("txtValor_18")) != QString::fromStdString((*record)[ElementData::EnglishName]))
         return fail(QStringLiteral("the CAS or English name box differs from the record of element %1").arg(k + 1));
     for (QComboBox *list : {elements, schemes})
         if (list->lineEdit()->text() != list->itemText(list->currentIndex()))
@@ -606,11 +612,11 @@ void RandomDriver::checkModalTexts(QWidget *dialog)
         // The report: the list item, the symbol, the CAS number and every captioned box.
         auto *elements = qobject_cast<QComboBox *>(control(QStringLiteral("cmbN")));
         QString report = QStringLiteral("Nome = %1\nSímbolo = %2\nCas-ID = %3")
-                             .arg(elements->currentText(), guitest::textOf(&m_window, QStringLiteral("lblSimb")),
-                                  guitest::textOf(&m_window, QStringLiteral("txtValor_0")));
+                             .arg(elements->currentText(), shownTextOf(QStringLiteral("lblSimb")),
+                                  shownTextOf(QStringLiteral("txtValor_0")));
         for (int n = 1; n < kValueBoxes; ++n)
-            report += QStringLiteral("\n%1 = %2").arg(guitest::textOf(&m_window, QStringLiteral("lblNome_%1").arg(n)),
-                                                      guitest::textOf(&m_window, QStringLiteral("txtValor_%1").arg(n)));
+            report += QStringLiteral("\n%1 = %2").arg(shownTextOf(QStringLiteral("lblNome_%1").arg(n)),
+                                                      shownTextOf(QStringLiteral("txtValor_%1").arg(n)));
         expect("txtRel", report);
     } else if (name == QLatin1String("frm2")) {
         expect("txtInfo", zelmora::introductionText());
@@ -624,6 +630,8 @@ void RandomDriver::checkModalTexts(QWidget *dialog)
         fail(QStringLiteral("an unknown modal window %1 opened").arg(name));
     }
 }
+
+QString RandomDriver::shownTextOf(const QString &name) const { return shownText(control(name)); }
 
 QString RandomDriver::failureReport(int actionNumber) const
 {

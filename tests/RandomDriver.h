@@ -7,8 +7,10 @@
 // scheme's, fixed texts unchanged. A window opened modally by an action is exercised, checked
 // and closed from inside it.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <cstdint>
 #include <deque>
@@ -19,7 +21,6 @@
 
 class MainWindow;
 class QPoint;
-class QWidget;
 
 namespace driver {
 
@@ -39,6 +40,7 @@ public:
     int below(int n); // uniform in [0, n)
     bool chance(int percent) { return below(100) < percent; }
     QWidget *control(const QString &name) const;
+    QString shownTextOf(const QString &name) const;
     bool interactive() const; // shown and not minimised: the mouse and keys reach it
     QString click(QWidget *target, const QPoint &at, int buttonChoice);
     QString clickNamed(const QString &name); // a left click in the middle of a control
@@ -60,6 +62,7 @@ private:
     std::mt19937_64 m_random;
     std::vector<QString> m_log;
     QString m_failure;
+    mutable std::map<QString, QPointer<QWidget>> m_controls;
     std::map<QString, QString> m_fixedTexts; // read-only boxes of the main window
     std::vector<QStringList> m_elementTexts; // per element: what a fresh selection shows
     std::vector<QString> m_schemeLegends;    // per scheme: the legend panel shown, or none
