@@ -28,12 +28,12 @@ soak: build
 	QT_QPA_PLATFORM=offscreen ZELMORA_ACTIONS=100000 ctest --test-dir $(BUILD_DIR) --output-on-failure -R tst_randomdriver
 
 # Everything built with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer in its own
-# folder; every test runs under them, the randomized driver with 20,000 actions.
+# folder; every test runs under them, the randomized driver with 20,000 actions. Qt and fontconfig
+# leave no leak reports here, so there is no suppression list.
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 SANITIZE_ENV := QT_QPA_PLATFORM=offscreen ZELMORA_ACTIONS=20000 \
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 $(SANITIZE_DIR)/build.ninja: | deps
