@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 
-.PHONY: all deps configure build run test bench screenshots docs-screenshots package clean
+.PHONY: all deps configure build run test soak sanitize bench screenshots docs-screenshots package clean
 
 all: build
 
@@ -22,6 +22,27 @@ run: build
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure
+
+# The randomized driver with 100,000 actions instead of the few thousand `make test` runs.
+soak: build
+	QT_QPA_PLATFORM=offscreen ZELMORA_ACTIONS=100000 ctest --test-dir $(BUILD_DIR) --output-on-failure -R tst_randomdriver
+
+# Everything built with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer in its own
+# folder; every test runs under them, the randomized driver with 20,000 actions. Qt and fontconfig
+# leave no leak reports here, so there is no suppression list.
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZE_ENV := QT_QPA_PLATFORM=offscreen ZELMORA_ACTIONS=20000 \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+$(SANITIZE_DIR)/build.ninja: | deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+
+sanitize: $(SANITIZE_DIR)/build.ninja
+	cmake --build $(SANITIZE_DIR)
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure
 
 bench: build
 	@scripts/run-benchmarks $(BUILD_DIR)

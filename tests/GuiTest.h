@@ -7,6 +7,7 @@
 #include "mainwindow/AppSetup.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -44,6 +45,20 @@ inline QString textOf(const QObject *root, const QString &name)
     if (auto *box = control<QLineEdit>(root, name))
         return box->text();
     return QStringLiteral("<no control %1>").arg(name);
+}
+
+// The text a label, one-line box, multi-line box or list edit field shows.
+inline QString shownText(const QWidget *widget)
+{
+    if (auto *list = qobject_cast<const QComboBox *>(widget))
+        return list->lineEdit() ? list->lineEdit()->text() : list->currentText();
+    if (auto *line = qobject_cast<const QLineEdit *>(widget))
+        return line->text();
+    if (auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return plain->toPlainText();
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    return {};
 }
 
 // One way of typing into a control, as a test row gives it: characters, or one key with its

@@ -23,6 +23,15 @@ void makeReadOnlyList(QComboBox *list)
                      {QPalette::Text, theme::kListText},
                      {QPalette::WindowText, theme::kListText}});
     ListKeyFilter::install(list);
+
+    // The field shows the chosen item, nothing else: read-only alone does not stop an
+    // accessibility client (a screen reader, an on-screen keyboard) from writing into it.
+    QLineEdit *field = list->lineEdit();
+    QObject::connect(field, &QLineEdit::textChanged, list, [list, field] {
+        const int chosen = list->currentIndex();
+        if (chosen >= 0 && field->text() != list->itemText(chosen))
+            field->setText(list->itemText(chosen));
+    });
 }
 
 } // namespace zelmora

@@ -12,6 +12,28 @@ ReadOnlyLine::ReadOnlyLine(QWidget *parent)
     // (typing, Backspace, Ctrl+X, Ctrl+V, undo, drops, middle-click paste).
     setReadOnly(true);
     connect(this, &ReadOnlyLine::clicked, this, &QLineEdit::selectAll);
+    connect(this, &QLineEdit::textChanged, this, &ReadOnlyLine::keepText);
+}
+
+// Nested calls (a value box's decimal comma) are writes of the program too.
+void ReadOnlyLine::setText(const QString &text)
+{
+    const bool outer = m_settingText;
+    m_settingText = true;
+    QLineEdit::setText(text);
+    m_settingText = outer;
+    m_text = QLineEdit::text();
+}
+
+// Read-only alone does not stop an accessibility client (a screen reader, an on-screen
+// keyboard): its edits call QLineEdit::setText directly.
+void ReadOnlyLine::keepText()
+{
+    if (m_settingText || QLineEdit::text() == m_text)
+        return;
+    m_settingText = true;
+    QLineEdit::setText(m_text);
+    m_settingText = false;
 }
 
 void ReadOnlyLine::mousePressEvent(QMouseEvent *event)

@@ -17,6 +17,10 @@ class ReadOnlyLine : public QLineEdit
 public:
     explicit ReadOnlyLine(QWidget *parent);
 
+    // The one way to change the text: it hides QLineEdit::setText, and a text written any other
+    // way (an accessibility client's edit) is put back at once.
+    void setText(const QString &text);
+
 Q_SIGNALS:
     void clicked();
 
@@ -27,7 +31,11 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
+    void keepText();
+
     ClickTracker m_click;
+    QString m_text;
+    bool m_settingText = false;
 };
 
 } // namespace zelmora

@@ -21,6 +21,26 @@ ReadOnlyTextBox::ReadOnlyTextBox(const QString &objectName, QWidget *parent, Cop
         setLineWrapMode(QPlainTextEdit::WidgetWidth);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    connect(this, &QPlainTextEdit::textChanged, this, &ReadOnlyTextBox::keepText);
+}
+
+void ReadOnlyTextBox::setPlainText(const QString &text)
+{
+    m_settingText = true;
+    QPlainTextEdit::setPlainText(text);
+    m_settingText = false;
+    m_text = toPlainText(); // as the document keeps it: line ends made one
+}
+
+// Read-only alone does not stop an accessibility client (a screen reader, an on-screen
+// keyboard): its edits go through a text cursor straight into the document.
+void ReadOnlyTextBox::keepText()
+{
+    if (m_settingText || toPlainText() == m_text)
+        return;
+    m_settingText = true;
+    QPlainTextEdit::setPlainText(m_text);
+    m_settingText = false;
 }
 
 void ReadOnlyTextBox::setColors(ElementData::ColorValue back, ElementData::ColorValue text)

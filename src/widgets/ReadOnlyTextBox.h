@@ -9,7 +9,7 @@ namespace zelmora {
 // A multi-line box for fixed texts (notes, references, report, information, version notes):
 // the mouse selects, the scroll bars and the wheel scroll, nothing can change the text. No
 // key reaches it but, where copying is allowed, Ctrl+C; typed text that arrives through an
-// input method (a dead key, say) or a drop is refused too.
+// input method (a dead key, say), a drop or an accessibility client's edit is refused too.
 class ReadOnlyTextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -24,12 +24,20 @@ public:
     // Back and text colour.
     void setColors(ElementData::ColorValue back, ElementData::ColorValue text);
 
+    // The one way to change the text: it hides QPlainTextEdit::setPlainText, and a text written
+    // any other way (an accessibility client's edit) is put back at once.
+    void setPlainText(const QString &text);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
+    void keepText();
+
     Copy m_copy;
+    QString m_text;
+    bool m_settingText = false;
 };
 
 } // namespace zelmora
