@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -180,6 +181,30 @@ QWidget *keyboardTarget(QWidget *fallback)
 
 MainWindow *mainOf(RandomDriver &d) { return qobject_cast<MainWindow *>(d.control(QStringLiteral("frm1"))); }
 
+// What a student types into the search box: names and their beginnings (Portuguese or English,
+// any case), symbols, numbers in and out of range, the keywords, and odd text.
+QString searchText(RandomDriver &d)
+{
+    static const char *const kWords[] = {"info", "SOBRE", "Info", "V.E.L.K.A.R.N.", "v.e.l.k.a.r.n.", "", " ",
+                                         " fe", "fe ", "01", "0", "119", "itrio", "fosforo", "sobre o"};
+    switch (d.below(5)) {
+    case 0: {
+        const auto record = ElementData::GetElementRecord(std::int16_t(1 + d.below(kCells)));
+        const QString name = QString::fromStdString((*record)[d.chance(50) ? ElementData::Name : ElementData::EnglishName]);
+        const QString start = name.left(1 + d.below(int(name.size())));
+        return d.chance(50) ? start.toLower() : start;
+    }
+    case 1:
+        return QString::number(d.below(130));
+    case 2:
+        return shownText(d.control(QStringLiteral("lbl_%1").arg(d.below(kCells)))).section(QLatin1Char('\n'), 0, 0).trimmed();
+    case 3:
+        return QString::fromUtf8(kWords[d.below(int(std::size(kWords)))]);
+    default:
+        return oddText(d, d.below(40));
+    }
+}
+
 } // namespace
 
 // --- The actions --------------------------------------------------------------------------
@@ -241,6 +266,36 @@ const std::vector<Action> &actions()
         {"more information", 2, false, [](RandomDriver &d) { return d.clickNamed(QStringLiteral("cmdInfo")); }},
         {"About", 1, false, [](RandomDriver &d) { return d.clickNamed(QStringLiteral("cmdSobre")); }},
         {"logo", 1, false, [](RandomDriver &d) { return d.clickNamed(QStringLiteral("imgVelkarn")); }},
+        {"search", 5, false, [](RandomDriver &d) {
+             auto *box = qobject_cast<QLineEdit *>(d.control(QStringLiteral("txtBusca")));
+             const QString text = searchText(d);
+             box->setFocus(Qt::MouseFocusReason);
+             box->selectAll();
+             QTest::keyClick(box, Qt::Key_Delete);
+             // Keys for plain ASCII; anything else arrives as an input method's commit, the way
+             // accents and pasted-in oddities reach a box.
+             const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+             if (plain) {
+                 for (QChar c : text)
+                     QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+             } else {
+                 guitest::type(box, guitest::inputMethod(text));
+             }
+             const bool byEnter = d.chance(50);
+             if (byEnter)
+                 QTest::sendKeyEvent(QTest::Click, box, d.chance(50) ? Qt::Key_Return : Qt::Key_Enter, QStringLiteral("\r"),
+                                     d.chance(50) ? Qt::NoModifier : Qt::KeypadModifier);
+             else
+                 d.clickNamed(QStringLiteral("cmdBusca"));
+             return QStringLiteral("search \"%1\" by %2").arg(text, byEnter ? QStringLiteral("Enter") : QStringLiteral("cmdBusca"));
+         }},
+        {"chart", 1, false, [](RandomDriver &d) { return d.clickNamed(QStringLiteral("cmdNox")); }},
+        {"always on top", 1, false, [](RandomDriver &d) { return d.clickNamed(QStringLiteral("chkOnTop")); }},
+        {"symbol toggle", 2, false, [](RandomDriver &d) { return d.clickNamed(QStringLiteral("cmdSimb1")); }},
+        {"group-label style", 2, false, [](RandomDriver &d) {
+             return d.clickNamed(QStringLiteral("optCol_%1").arg(d.below(2)));
+         }},
+        {"demo on or off", 1, false, [](RandomDriver &d) { return d.clickNamed(QStringLiteral("cmdAni")); }},
         {"window move", 3, true, [](RandomDriver &d) { return windowMove(d, *mainOf(d)); }},
     };
     return table;
@@ -252,7 +307,9 @@ RandomDriver::RandomDriver(MainWindow &window, std::uint64_t seed)
     : m_window(window)
     , m_seed(seed)
     , m_random(seed)
+    , m_demoRandom(seed + 1)
 {
+    m_window.setDemoDraw([this] { return std::uniform_real_distribution<double>(0.0, 1.0)(m_demoRandom); });
     for (const char *name : kFixedBoxes)
         m_fixedTexts[QLatin1String(name)] = shownText(control(QLatin1String(name)));
     buildReference();
@@ -440,6 +497,9 @@ QString RandomDriver::run(int count)
     checkMainWindow();
     for (int n = 1; n <= count && m_failure.isEmpty(); ++n) {
         act();
+        if (!m_demoAllowed)
+            if (auto *demo = m_window.findChild<QTimer *>(QStringLiteral("tmp")))
+                demo->stop();
         if (m_failure.isEmpty())
             checkMainWindow();
         if (!m_failure.isEmpty())
@@ -621,6 +681,9 @@ void RandomDriver::checkModalTexts(QWidget *dialog)
     } else if (name == QLatin1String("frm2")) {
         expect("txtInfo", zelmora::introductionText());
         expect("txtInfoGrupos", zelmora::groupsText());
+    } else if (name == QLatin1String("frmNox")) {
+        if (dialog->windowTitle() != QStringLiteral(" Cátions - Tabela dos Números de Oxidação"))
+            fail(QStringLiteral("frmNox's caption is \"%1\"").arg(dialog->windowTitle()));
     } else if (name == QLatin1String("frmSobre")) {
         expect("txtNotas", zelmora::versionNotesText());
         expect("txtLicença", zelmora::termsOfUseText());

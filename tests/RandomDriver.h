@@ -33,6 +33,10 @@ public:
     // the seed and the last actions, ready to be replayed.
     QString run(int count);
 
+    // The demo steps on its own timer, so a run that keeps it on cannot repeat itself exactly;
+    // when not allowed, it is switched off again after every action. Its draws are seeded.
+    void setDemoAllowed(bool allowed) { m_demoAllowed = allowed; }
+
     // What was done, one line per action (and per step inside a modal window).
     const std::vector<QString> &log() const { return m_log; }
 
@@ -60,6 +64,8 @@ private:
     MainWindow &m_window;
     std::uint64_t m_seed;
     std::mt19937_64 m_random;
+    std::mt19937_64 m_demoRandom;
+    bool m_demoAllowed = true;
     std::vector<QString> m_log;
     QString m_failure;
     mutable std::map<QString, QPointer<QWidget>> m_controls;

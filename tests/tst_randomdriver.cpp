@@ -23,13 +23,14 @@ std::uint64_t seedFromEnvironment()
     return ok ? seed : kDefaultSeed;
 }
 
-// Thousands of menus and lists open offscreen, each with the same two notes of the platform.
+// Thousands of menus, lists and window-flag changes offscreen, each with the same notes of the platform.
 QtMessageHandler testLogHandler = nullptr;
 
 void withoutPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message == QLatin1String("This plugin does not support raise()")
-        || message == QLatin1String("This plugin does not support grabbing the keyboard"))
+        || message == QLatin1String("This plugin does not support grabbing the keyboard")
+        || message == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
     testLogHandler(type, context, message);
 }
@@ -82,6 +83,7 @@ void TestRandomDriver::sameSeedSameRun()
         MainWindow window;
         QVERIFY(guitest::showActive(&window));
         driver::RandomDriver user(window, 7);
+        user.setDemoAllowed(false);
         QCOMPARE(user.run(150), QString());
         log = user.log();
     }
