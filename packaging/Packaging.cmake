@@ -33,4 +33,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.zelmora.example)
 # what Qt loads at run time and the fonts the windows are laid out for are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# Qt's own texts (context menus, dialog buttons) in Portuguese; without it they read English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)
