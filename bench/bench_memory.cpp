@@ -1,7 +1,9 @@
 // Memory over time: the resident set size after 1,000 and after 10,000 demo steps (drawn from a
 // fixed seed, as bench_demo takes them), then after 1,000 and after 10,000 actions of the
 // randomized test driver (tests/RandomDriver.cpp, a window of its own). The goal: the later
-// figure within 2 MiB of the earlier one, in both.
+// figure within 2 MiB of the earlier one, in both. Beside RSS, the heap the program holds
+// (glibc's count of bytes in use), which tells growth apart from memory glibc keeps after
+// large blocks are freed.
 
 #include "BenchApplication.h"
 
@@ -12,9 +14,8 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
+#include <malloc.h>
 #include <random>
-#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -25,7 +26,12 @@ constexpr int kLate = 10000;
 constexpr double kGoalMiB = 2.0;
 constexpr std::uint64_t kDriverSeed = 20091; // tst_randomdriver's
 
-double residentMiB()
+struct Memory {
+    double resident = 0; // MiB
+    double heapInUse = 0;
+};
+
+Memory measure()
 {
     // Windows closed and widgets deleted later are gone before the count.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -36,20 +42,26 @@ double residentMiB()
             resident = 0;
         std::fclose(statm);
     }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    const struct mallinfo2 heap = mallinfo2();
+    constexpr double kMiB = 1024.0 * 1024.0;
+    return {double(resident) * double(sysconf(_SC_PAGESIZE)) / kMiB, double(heap.uordblks + heap.hblkhd) / kMiB};
 }
 
-// A figure, not a test: make bench goes on either way. `rss[k]`: after (k + 1) thousand.
-void report(const char *what, const std::vector<double> &rss)
+// A figure, not a test: make bench goes on either way. `after[k]`: after (k + 1) thousand.
+void report(const char *what, const std::vector<Memory> &after)
 {
-    const double early = rss.front();
-    const double late = rss.back();
+    const double early = after.front().resident;
+    const double late = after.back().resident;
     const double growth = late - early;
     std::printf("bench_memory: %s: RSS after %d %.1f MiB, after %d %.1f MiB, growth %+.2f MiB "
-                "(goal <= %.0f MiB): %s\n  every thousand:",
+                "(goal <= %.0f MiB): %s\n",
                 what, kEarly, early, kLate, late, growth, kGoalMiB, growth <= kGoalMiB ? "met" : "NOT MET");
-    for (const double mib : rss)
-        std::printf(" %.1f", mib);
+    std::printf("  every thousand, RSS:        ");
+    for (const Memory &m : after)
+        std::printf(" %5.1f", m.resident);
+    std::printf("\n  every thousand, heap in use:");
+    for (const Memory &m : after)
+        std::printf(" %5.1f", m.heapInUse);
     std::printf("\n");
 }
 
@@ -66,9 +78,9 @@ int main(int argc, char **argv)
 {
     BenchApplication app(argc, argv);
     qInstallMessageHandler(withoutPlatformNotes);
-    std::printf("bench_memory: RSS from /proc/self/statm at start %.1f MiB\n", residentMiB());
+    std::printf("bench_memory: RSS from /proc/self/statm at start %.1f MiB\n", measure().resident);
 
-    std::vector<double> demoRss;
+    std::vector<Memory> demoMemory;
     {
         MainWindow window;
         if (!showExposed(window, "bench_memory"))
@@ -80,11 +92,11 @@ int main(int argc, char **argv)
             QMetaObject::invokeMethod(demo, "timeout");
             QCoreApplication::processEvents(); // painted, as on screen
             if (step % kEarly == 0)
-                demoRss.push_back(residentMiB());
+                demoMemory.push_back(measure());
         }
     }
 
-    std::vector<double> driverRss;
+    std::vector<Memory> driverMemory;
     {
         MainWindow window;
         if (!showExposed(window, "bench_memory"))
@@ -97,11 +109,11 @@ int main(int argc, char **argv)
                 return 1;
             }
             user.clearLog();
-            driverRss.push_back(residentMiB());
+            driverMemory.push_back(measure());
         }
     }
 
-    report("demo steps", demoRss);
-    report("randomized actions", driverRss);
+    report("demo steps", demoMemory);
+    report("randomized actions", driverMemory);
     return 0;
 }
