@@ -40,10 +40,11 @@ struct Run {
     QByteArray failure(std::uint64_t input, const QString &what, const QString &hexInput) const
     {
         return QStringLiteral("%1\ninput: %2\nreplay: ZELMORA_FUZZ_SEED=%3 ZELMORA_FUZZ_FIRST=%4 ZELMORA_FUZZ_INPUTS=1 "
-                              "build/tests/tst_fuzz")
+                              "build/tests/tst_fuzz %5")
             .arg(what, hexInput)
             .arg(seed)
             .arg(input)
+            .arg(QLatin1String(QTest::currentTestFunction()))
             .toUtf8();
     }
 
