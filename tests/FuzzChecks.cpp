@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -65,14 +66,15 @@ const std::vector<QString> &symbols()
 QString describe(const Outcome &outcome)
 {
     static const char *const kNames[] = {"None", "Select", "MoreInfo", "About", "NotFound"};
-    return QStringLiteral("%1 %2").arg(QLatin1String(kNames[int(outcome.action)])).arg(outcome.atomicNumber);
+    const auto action = std::size_t(outcome.action);
+    const QString name = action < std::size(kNames) ? QLatin1String(kNames[action]) : QStringLiteral("action %1").arg(action);
+    return QStringLiteral("%1 %2").arg(name).arg(outcome.atomicNumber);
 }
 
-// Why element z may be found for the upper-cased text at all: its symbol or number whole, or one
-// of its names sharing the first two characters, or the first three once accents are folded.
-// Every pass of the search asks for one of these, so a selection needs one and "not found"
-// means no element has any.
-// `foldedStart`: the text's first three characters, upper-cased, accents folded.
+// Why an element may be found for a text at all: its symbol or number whole, or one of its names
+// sharing the first two characters of the upper-cased text, or the first three once accents are
+// folded (`foldedStart`). Every pass of the search asks for one of these, so a selection needs
+// one and "not found" means no element has any.
 bool hasReason(const Element &element, const QString &text, const QString &upper, const QString &foldedStart)
 {
     if (upper == element.upperSymbol || text == element.number)
