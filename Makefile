@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 
-.PHONY: all deps configure build run test soak sanitize bench screenshots docs-screenshots package clean
+.PHONY: all deps configure build run test soak fuzz fuzz-deps sanitize bench screenshots docs-screenshots package clean
 
 all: build
 
@@ -23,9 +23,24 @@ run: build
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure
 
-# The randomized driver with 100,000 actions instead of the few thousand `make test` runs.
-soak: build
+# The randomized driver with 100,000 actions instead of the few thousand `make test` runs, then
+# a million inputs each for the search's decision and the scrambler under libFuzzer with
+# AddressSanitizer and UndefinedBehaviorSanitizer (fuzz/, built with clang in its own folder).
+soak: build fuzz
 	QT_QPA_PLATFORM=offscreen ZELMORA_ACTIONS=100000 ctest --test-dir $(BUILD_DIR) --output-on-failure -R tst_randomdriver
+
+FUZZ_DIR ?= build-fuzz
+FUZZ_RUNS ?= 1000000
+
+fuzz-deps: deps
+	@scripts/install-deps --fuzz
+
+$(FUZZ_DIR)/build.ninja: | fuzz-deps
+	cmake -S fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14
+
+fuzz: fuzz-deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR)
+	fuzz/run $(FUZZ_DIR) $(FUZZ_RUNS)
 
 # Everything built with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer in its own
 # folder; every test runs under them, the randomized driver with 20,000 actions. Qt and fontconfig

@@ -39,6 +39,8 @@ public:
 
     // What was done, one line per action (and per step inside a modal window).
     const std::vector<QString> &log() const { return m_log; }
+    // Forgets it, so that a long run measured for memory does not count its own log.
+    void clearLog() { m_log.clear(); m_log.shrink_to_fit(); }
 
     // --- for the action rows -------------------------------------------------------------
     int below(int n); // uniform in [0, n)
