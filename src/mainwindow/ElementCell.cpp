@@ -76,7 +76,6 @@ void ElementCell::setFontSize(int pointSize)
     setFont(f);
 }
 
-
 // What QLabel does for such a label, with the layout kept. Anything else a label can show
 // (rich text, wrapping, another alignment, the disabled look, style sheets) takes QLabel's way.
 bool ElementCell::drawsOwnCaption() const
