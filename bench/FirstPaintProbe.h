@@ -3,7 +3,8 @@
 // For the start-up benchmark: ends the program right after the first frame of a window has
 // been painted, printing the moment (steady clock, nanoseconds) on stdout. The steady clock is
 // the system-wide monotonic clock, so the parent that spawned the program can subtract the
-// moment it took right before spawning.
+// moment it took right before spawning. The moments marked on the way follow, one line each:
+// the phase's name, then its moment.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,6 +14,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 class FirstPaintProbe : public QObject
 {
@@ -24,6 +27,9 @@ public:
         QCoreApplication::instance()->installEventFilter(new FirstPaintProbe(window));
     }
 
+    // Notes the moment a phase of start-up ends; `phase` is one word.
+    static void mark(const char *phase) { marks().emplace_back(phase, nowNs()); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -31,8 +37,9 @@ protected:
             m_seen = true;
             // Queued: runs once the whole frame has been painted and flushed.
             QTimer::singleShot(0, [] {
-                const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                std::printf("%lld\n", nowNs());
+                for (const auto &[phase, ns] : marks())
+                    std::printf("%s %lld\n", phase, ns);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -42,5 +49,18 @@ protected:
 
 private:
     using QObject::QObject;
+
+    static long long nowNs()
+    {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        return static_cast<long long>(std::chrono::nanoseconds(now).count());
+    }
+
+    static std::vector<std::pair<const char *, long long>> &marks()
+    {
+        static std::vector<std::pair<const char *, long long>> all;
+        return all;
+    }
+
     bool m_seen = false;
 };

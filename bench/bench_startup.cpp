@@ -1,5 +1,7 @@
 // Start-up benchmark: runs the two programs alternately, each `runs` times, and reports the
-// median time from right before spawning to the first painted frame, and their ratio.
+// median time from right before spawning to the first painted frame, and their ratio; then where
+// the time goes, step by step, from the moments the programs mark on the way. Every run starts
+// after a short pause.
 //   bench_startup <zelmora-probe> <empty-window-probe> [runs]
 
 #include "Statistics.h"
@@ -12,7 +14,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <array>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,8 +24,50 @@ extern char **environ;
 
 namespace {
 
-// Milliseconds from just before spawning to the first frame the program reports.
-std::optional<double> timeToFirstPaint(const char *program)
+// The steps of start-up, each ending at the moment the probe marks with its name; the last
+// ends at the first frame.
+constexpr std::array<const char *, 6> kSteps = {"main", "qapp", "application", "built", "shown", "frame"};
+constexpr std::array<const char *, 6> kStepTitles = {
+    "exec to main() (loading libraries)", "QApplication", "set-up", "building the window",
+    "show()", "to the first frame flushed"};
+
+constexpr useconds_t kPauseBetweenRunsUs = 200'000;
+
+struct Run
+{
+    double firstPaintMs = 0;
+    std::array<std::optional<double>, kSteps.size()> stepMs; // a step not marked stays empty
+};
+
+// The first line is the painted moment; then "phase moment" lines.
+Run readRun(const std::string &text, long long startNs)
+{
+    Run run;
+    std::istringstream lines(text);
+    long long paintedNs = 0;
+    lines >> paintedNs;
+    run.firstPaintMs = double(paintedNs - startNs) / 1e6;
+    std::array<std::optional<long long>, kSteps.size()> ends;
+    ends.back() = paintedNs;
+    for (std::string phase; lines >> phase;) {
+        long long ns = 0;
+        if (!(lines >> ns))
+            break;
+        for (std::size_t i = 0; i + 1 < kSteps.size(); ++i)
+            if (phase == kSteps[i])
+                ends[i] = ns;
+    }
+    std::optional<long long> previous = startNs;
+    for (std::size_t i = 0; i < kSteps.size(); ++i) {
+        if (ends[i] && previous)
+            run.stepMs[i] = double(*ends[i] - *previous) / 1e6;
+        previous = ends[i];
+    }
+    return run;
+}
+
+// From just before spawning to the first frame the program reports, and the steps on the way.
+std::optional<Run> timeToFirstPaint(const char *program)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -52,9 +98,7 @@ std::optional<double> timeToFirstPaint(const char *program)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
         return std::nullopt;
 
-    const long long paintedNs = std::atoll(text.c_str());
-    const long long startNs = std::chrono::nanoseconds(start).count();
-    return double(paintedNs - startNs) / 1e6;
+    return readRun(text, std::chrono::nanoseconds(start).count());
 }
 
 } // namespace
@@ -76,14 +120,22 @@ int main(int argc, char *argv[])
         }
 
     std::vector<double> times[2];
+    std::array<std::vector<double>, kSteps.size()> steps[2];
     for (int run = 0; run < runs; ++run)
         for (int p = 0; p < 2; ++p) {
-            const auto ms = timeToFirstPaint(programs[p]);
-            if (!ms) {
+            // A program started the moment the previous one exits starts slower (its
+            // QApplication alone by 3 to 6 ms) while the machine settles, which favoured
+            // whichever program ran second; a pause lets every run start from rest.
+            usleep(kPauseBetweenRunsUs);
+            const auto measured = timeToFirstPaint(programs[p]);
+            if (!measured) {
                 std::fprintf(stderr, "%s did not report its first frame\n", programs[p]);
                 return 1;
             }
-            times[p].push_back(*ms);
+            times[p].push_back(measured->firstPaintMs);
+            for (std::size_t i = 0; i < kSteps.size(); ++i)
+                if (measured->stepMs[i])
+                    steps[p][i].push_back(*measured->stepMs[i]);
         }
 
     const double zelmora = bench::median(times[0]);
@@ -92,5 +144,12 @@ int main(int argc, char *argv[])
     std::printf("  zelmora       %7.1f ms\n", zelmora);
     std::printf("  empty window  %7.1f ms\n", empty);
     std::printf("  ratio         %7.2f (goal <= 1.60)\n", zelmora / empty);
+    std::printf("the steps, medians (the steps' medians need not add up to the whole):\n");
+    std::printf("  %-36s %9s %9s %9s\n", "", "zelmora", "empty", "beyond");
+    for (std::size_t i = 0; i < kSteps.size(); ++i) {
+        const double ours = bench::median(steps[0][i]);
+        const double theirs = bench::median(steps[1][i]);
+        std::printf("  %-36s %6.1f ms %6.1f ms %6.1f ms\n", kStepTitles[i], ours, theirs, ours - theirs);
+    }
     return 0;
 }

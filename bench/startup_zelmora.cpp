@@ -10,15 +10,20 @@
 
 int main(int argc, char *argv[])
 {
+    FirstPaintProbe::mark("main");
     if (!zelmora::displayAvailable())
         return zelmora::reportNoDisplay();
 
     const zelmora::FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    FirstPaintProbe::mark("qapp");
     zelmora::setUpApplication(app);
+    FirstPaintProbe::mark("application");
 
     MainWindow window;
+    FirstPaintProbe::mark("built");
     FirstPaintProbe::install(&window);
     window.show();
+    FirstPaintProbe::mark("shown");
     return app.exec();
 }
