@@ -8,10 +8,10 @@
 
 #include "mainwindow/ElementSearch.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PeriodicTable.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -63,10 +63,9 @@ int main(int argc, char *argv[])
 
     // The symbols as the cells show them above their number.
     std::array<QString, MainWindow::kCellCount> symbols;
-    for (std::size_t i = 0; i < symbols.size(); ++i) {
-        const auto *cell = window.findChild<QLabel *>(QStringLiteral("lbl_%1").arg(i));
-        symbols[i] = cell ? cell->text().section(QStringLiteral("\r\n"), 0, 0) : QString();
-    }
+    const auto *table = window.findChild<zelmora::PeriodicTable *>(QStringLiteral("pctTabela"));
+    for (std::size_t i = 0; i < symbols.size(); ++i)
+        symbols[i] = table ? table->cellText(int(i)).section(QStringLiteral("\r\n"), 0, 0) : QString();
 
     using zelmora::search::Action;
     const QString nowhere = QString(box->maxLength(), QLatin1Char('q'));

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -97,6 +98,25 @@ inline void dragOverStart(QPlainTextEdit *box, const QString &leadingText)
     QTest::mousePress(box->viewport(), Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(box->viewport(), to);
     QTest::mouseRelease(box->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+}
+
+// The middle of each side of a frame's rectangle and the step that goes inwards from there:
+// where a test reads the frame's rings.
+struct FrameSide {
+    const char *name;
+    QPoint start;
+    QPoint inwards;
+};
+
+inline std::array<FrameSide, 4> frameSides(const QRect &frame)
+{
+    const QPoint middle = frame.center();
+    return {{
+        {"left", {frame.left(), middle.y()}, {1, 0}},
+        {"right", {frame.right(), middle.y()}, {-1, 0}},
+        {"top", {middle.x(), frame.top()}, {0, 1}},
+        {"bottom", {middle.x(), frame.bottom()}, {0, -1}},
+    }};
 }
 
 // Shows `window` and waits until it is the active window, so focus changes are observable.

@@ -4,6 +4,7 @@
 
 #include "elementdata/ElementData.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PeriodicTable.h"
 #include "windows/AboutTexts.h"
 #include "windows/MoreInfoTexts.h"
 
@@ -14,7 +15,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDebug>
-#include <QFrame>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
@@ -181,6 +181,11 @@ QWidget *keyboardTarget(QWidget *fallback)
 
 MainWindow *mainOf(RandomDriver &d) { return qobject_cast<MainWindow *>(d.control(QStringLiteral("frm1"))); }
 
+zelmora::PeriodicTable *tableOf(const RandomDriver &d)
+{
+    return qobject_cast<zelmora::PeriodicTable *>(d.control(QStringLiteral("pctTabela")));
+}
+
 // What a student types into the search box: names and their beginnings (Portuguese or English,
 // any case), symbols, numbers in and out of range, the keywords, and odd text.
 QString searchText(RandomDriver &d)
@@ -197,7 +202,7 @@ QString searchText(RandomDriver &d)
     case 1:
         return QString::number(d.below(130));
     case 2:
-        return shownText(d.control(QStringLiteral("lbl_%1").arg(d.below(kCells)))).section(QLatin1Char('\n'), 0, 0).trimmed();
+        return tableOf(d)->cellText(d.below(kCells)).section(QLatin1Char('\n'), 0, 0).trimmed();
     case 3:
         return QString::fromUtf8(kWords[d.below(int(std::size(kWords)))]);
     default:
@@ -214,8 +219,8 @@ const std::vector<Action> &actions()
 {
     static const std::vector<Action> table = {
         {"click a cell", 14, false, [](RandomDriver &d) {
-             QWidget *cell = d.control(QStringLiteral("lbl_%1").arg(d.below(kCells)));
-             return d.click(cell, cell->rect().center(), d.below(4));
+             zelmora::PeriodicTable *table = tableOf(d);
+             return d.click(table, table->cellRect(d.below(kCells)).center(), d.below(4));
          }},
         {"click on the table", 8, false, [](RandomDriver &d) {
              QWidget *table = d.control(QStringLiteral("pctTabela"));
@@ -340,8 +345,9 @@ void RandomDriver::buildReference()
                 shownPanel += panel->objectName();
         m_schemeLegends.push_back(shownPanel);
         std::vector<unsigned> colors;
+        const auto *table = guitest::control<zelmora::PeriodicTable>(&fresh, QStringLiteral("pctTabela"));
         for (int i = 0; i < kCells; ++i)
-            colors.push_back(guitest::control(&fresh, QStringLiteral("lbl_%1").arg(i))->palette().color(QPalette::Window).rgb());
+            colors.push_back(table->cellBackColor(i));
         m_schemeColors.push_back(colors);
     }
 }
@@ -491,9 +497,8 @@ QString RandomDriver::run(int count)
 {
     // The start element comes from the clock; a click on a drawn cell makes the run repeatable.
     const int start = below(kCells);
-    QWidget *cell = control(QStringLiteral("lbl_%1").arg(start));
-    QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center());
-    m_log.push_back(QStringLiteral("start: click lbl_%1").arg(start));
+    QTest::mouseClick(tableOf(*this), Qt::LeftButton, Qt::NoModifier, tableOf(*this)->cellRect(start).center());
+    m_log.push_back(QStringLiteral("start: click cell %1").arg(start));
     checkMainWindow();
     for (int n = 1; n <= count && m_failure.isEmpty(); ++n) {
         act();
@@ -567,19 +572,16 @@ void RandomDriver::checkMainWindow()
     if (k < 0 || k >= kCells)
         return fail(QStringLiteral("no element chosen in cmbN"));
 
-    // One highlighted cell, the list's element.
-    QList<int> framed, bold;
-    for (int i = 0; i < kCells; ++i) {
-        auto *cell = qobject_cast<QFrame *>(control(QStringLiteral("lbl_%1").arg(i)));
-        if (cell->frameShape() != QFrame::NoFrame)
-            framed << i;
-        if (cell->font().bold())
-            bold << i;
-    }
-    if (framed != QList<int>{k} || bold != QList<int>{k})
-        return fail(QStringLiteral("cmbN is at %1 but framed cells are %2 and bold cells %3")
+    // One highlighted cell, the list's element, with the frame around it.
+    const zelmora::PeriodicTable *table = tableOf(*this);
+    QList<int> highlighted;
+    for (int i = 0; i < kCells; ++i)
+        if (table->cellHighlighted(i))
+            highlighted << i;
+    if (highlighted != QList<int>{k} || !table->selectionRect().contains(table->cellRect(k)))
+        return fail(QStringLiteral("cmbN is at %1 but highlighted cells are %2, the frame at %3")
                         .arg(k)
-                        .arg(QDebug::toString(framed), QDebug::toString(bold)));
+                        .arg(QDebug::toString(highlighted), QDebug::toString(table->selectionRect())));
 
     // Every box shows the element's texts, the list field its item.
     const QStringList &expected = m_elementTexts[std::size_t(k)];
@@ -613,8 +615,7 @@ void RandomDriver::checkMainWindow()
         return fail(QStringLiteral("scheme %1 shows legend \"%2\", not \"%3\"")
                         .arg(schemes->currentText(), shownPanel, m_schemeLegends[std::size_t(s)]));
     for (int i = 0; i < kCells; ++i)
-        if (control(QStringLiteral("lbl_%1").arg(i))->palette().color(QPalette::Window).rgb()
-            != m_schemeColors[std::size_t(s)][std::size_t(i)])
+        if (table->cellBackColor(i) != m_schemeColors[std::size_t(s)][std::size_t(i)])
             return fail(QStringLiteral("cell %1 is not in the colour of scheme %2").arg(i).arg(schemes->currentText()));
     if (!m_window.windowTitle().endsWith(QStringLiteral(" - ") + schemes->currentText()))
         return fail(QStringLiteral("caption \"%1\"").arg(m_window.windowTitle()));

@@ -69,6 +69,12 @@ private Q_SLOTS:
     void pressingACellSelectsIt();
 
 private:
+    QAccessibleInterface *cellNode(int index) const
+    {
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(control(window.get(), QStringLiteral("pctTabela")));
+        return table ? table->child(index) : nullptr;
+    }
+
     std::unique_ptr<MainWindow> window;
 };
 
@@ -127,8 +133,7 @@ void TestAccessibility::cellsSayElementAndClass()
     schemes->setCurrentIndex(schemes->findText(scheme));
     QCOMPARE(schemes->currentText(), scheme);
 
-    QWidget *cell = control(window.get(), QStringLiteral("lbl_%1").arg(atomicNumber - 1));
-    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(cell);
+    QAccessibleInterface *node = cellNode(atomicNumber - 1);
     QVERIFY(node);
     QCOMPARE(node->role(), QAccessible::Button);
     QCOMPARE(node->text(QAccessible::Name), name);
@@ -140,7 +145,7 @@ void TestAccessibility::pressingACellSelectsIt()
     auto *elements = control<QComboBox>(window.get(), QStringLiteral("cmbN"));
     QVERIFY(elements);
     elements->setCurrentIndex(0);
-    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control(window.get(), QStringLiteral("lbl_25")));
+    QAccessibleInterface *node = cellNode(25);
     QVERIFY(node && node->actionInterface());
     node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(elements->currentText(), QStringLiteral("Ferro - 026"));

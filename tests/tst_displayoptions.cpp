@@ -6,6 +6,7 @@
 #include "GuiTest.h"
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PeriodicTable.h"
 #include "widgets/Twips.h"
 
 #include <QAbstractButton>
@@ -66,7 +67,6 @@ private Q_SLOTS:
 
 private:
     QLabel *label(const QString &name) const { return control<QLabel>(window.get(), name); }
-    QLabel *cell(int index) const { return label(QStringLiteral("lbl_%1").arg(index)); }
     QAbstractButton *button(const QString &name) const { return control<QAbstractButton>(window.get(), name); }
     QWidget *focusAfterEvents() const;
     void runDemoStep() const;
@@ -78,7 +78,7 @@ private:
     std::unique_ptr<MainWindow> window;
     QComboBox *cmbN = nullptr;
     QComboBox *cmbTab = nullptr;
-    QWidget *pctTabela = nullptr;
+    zelmora::PeriodicTable *pctTabela = nullptr;
 };
 
 void TestDisplayOptions::initTestCase()
@@ -89,7 +89,7 @@ void TestDisplayOptions::initTestCase()
     QCOMPARE(window->screen()->geometry().size(), QSize(1024, 768));
     cmbN = control<QComboBox>(window.get(), QStringLiteral("cmbN"));
     cmbTab = control<QComboBox>(window.get(), QStringLiteral("cmbTab"));
-    pctTabela = control(window.get(), QStringLiteral("pctTabela"));
+    pctTabela = control<zelmora::PeriodicTable>(window.get(), QStringLiteral("pctTabela"));
     QVERIFY(cmbN && cmbTab && pctTabela);
 }
 
@@ -104,7 +104,7 @@ void TestDisplayOptions::init()
     if (control<QTimer>(window.get(), QStringLiteral("tmp"))->isActive())
         button(QStringLiteral("cmdAni"))->click();
     button(QStringLiteral("optCol_1"))->click();
-    if (!cell(0)->text().contains(QLatin1Char('\n')))
+    if (!pctTabela->cellText(0).contains(QLatin1Char('\n')))
         button(QStringLiteral("cmdSimb1"))->click();
     if (window->isMaximized()) {
         window->showNormal();
@@ -129,13 +129,13 @@ Style TestDisplayOptions::styleShown() const
                                                                                        : Style::Iupac;
 }
 
-bool TestDisplayOptions::symbolsAlone() const { return !cell(0)->text().contains(QLatin1Char('\n')); }
+bool TestDisplayOptions::symbolsAlone() const { return !pctTabela->cellText(0).contains(QLatin1Char('\n')); }
 
 QList<int> TestDisplayOptions::highlightedCells() const
 {
     QList<int> result;
     for (int i = 0; i < MainWindow::kCellCount; ++i)
-        if (cell(i)->frameShape() != QFrame::NoFrame || cell(i)->font().bold())
+        if (pctTabela->cellHighlighted(i))
             result << i;
     return result;
 }
@@ -280,7 +280,7 @@ void TestDisplayOptions::symbolToggle()
     cmbN->setCurrentIndex(25);
     QStringList withNumbers;
     for (int i = 0; i < MainWindow::kCellCount; ++i)
-        withNumbers << cell(i)->text();
+        withNumbers << pctTabela->cellText(i);
     QCOMPARE(withNumbers[0], QStringLiteral("H\r\n1"));
     QCOMPARE(withNumbers[25], QStringLiteral("Fe\r\n26"));
     QCOMPARE(withNumbers[117], QStringLiteral("Uuo\r\n118"));
@@ -290,12 +290,11 @@ void TestDisplayOptions::symbolToggle()
         QTest::mouseClick(button(QStringLiteral("cmdSimb1")), Qt::LeftButton);
         for (int i = 0; i < MainWindow::kCellCount; ++i) {
             const QString expected = alone ? withNumbers[i].section(QStringLiteral("\r\n"), 0, 0) : withNumbers[i];
-            QCOMPARE(cell(i)->text(), expected);
-            QCOMPARE(qRound(cell(i)->font().pointSizeF()), alone ? 12 : 8);
+            QCOMPARE(pctTabela->cellText(i), expected);
+            QCOMPARE(pctTabela->cellPointSize(i), alone ? 12.0 : 8.25);
         }
         QCOMPARE(highlightedCells(), QList<int>{25});
-        QCOMPARE(cell(25)->frameShape(), QFrame::Box);
-        QVERIFY(cell(25)->font().bold());
+        QCOMPARE(pctTabela->selectionRect().center(), pctTabela->cellRect(25).center());
         QCOMPARE(focusAfterEvents(), pctTabela);
     }
 }
@@ -378,12 +377,12 @@ void TestDisplayOptions::demoStepsKeepTheWindowConsistent()
         schemesSeen << scheme;
         QVERIFY(scheme >= 0 && scheme <= 18);
         QCOMPARE(highlightedCells(), QList<int>{element});
-        QCOMPARE(label(QStringLiteral("lblSimb"))->text(), cell(element)->text().section(QLatin1Char('\r'), 0, 0));
+        QCOMPARE(label(QStringLiteral("lblSimb"))->text(), pctTabela->cellText(element).section(QLatin1Char('\r'), 0, 0));
         QCOMPARE(visibleLegend(), legendOf[scheme]);
         QCOMPARE(window->windowTitle(), captionOf[scheme]);
         const bool alone = symbolsAlone();
         for (int i = 0; i < MainWindow::kCellCount; ++i)
-            QCOMPARE(!cell(i)->text().contains(QLatin1Char('\n')), alone);
+            QCOMPARE(!pctTabela->cellText(i).contains(QLatin1Char('\n')), alone);
         const bool families = styleShown() == Style::Families;
         QCOMPARE(label(QStringLiteral("lblfamilia_37"))->isVisible(), families);
         QCOMPARE(label(QStringLiteral("lblfamilia_0"))->text(), families ? QStringLiteral("1A") : QStringLiteral("1"));

@@ -4,7 +4,9 @@
 #include "GuiTest.h"
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PeriodicTable.h"
 #include "mainwindow/RandomPick.h"
+#include "widgets/Palette.h"
 #include "widgets/Twips.h"
 
 #include <QAbstractButton>
@@ -20,25 +22,31 @@
 
 using guitest::control;
 using guitest::textOf;
+using zelmora::PeriodicTable;
 
 namespace {
 
-QLabel *cell(const QObject *window, int index) { return control<QLabel>(window, QStringLiteral("lbl_%1").arg(index)); }
+PeriodicTable *table(const QObject *window) { return control<PeriodicTable>(window, QStringLiteral("pctTabela")); }
 
 // Cells with the selection highlight: a border and bold type.
 QList<int> highlightedCells(const QObject *window)
 {
     QList<int> result;
-    for (int i = 0; i < MainWindow::kCellCount; ++i) {
-        const QLabel *label = cell(window, i);
-        if (label->frameShape() != QFrame::NoFrame || label->font().bold())
+    for (int i = 0; i < MainWindow::kCellCount; ++i)
+        if (table(window)->cellHighlighted(i))
             result.append(i);
-    }
     return result;
 }
 
 // The selection frame, 474 x 450 twips at 10 twips above and left of a cell, in pixels.
-QRect frameAround(const QLabel *cell) { return {cell->geometry().topLeft() - QPoint(1, 1), QSize(32, 30)}; }
+QRect frameAround(const QRect &cell) { return {cell.topLeft() - QPoint(1, 1), QSize(32, 30)}; }
+
+// What the screen shows at a point of the table.
+QColor shownAt(PeriodicTable *table, const QPoint &point)
+{
+    const QImage shot = table->grab(QRect(point, QSize(1, 1))).toImage();
+    return shot.pixelColor(0, 0);
+}
 
 // How far apart two colours look: difference of luma, 0..255.
 int contrast(QRgb a, QRgb b) { return std::abs(qGray(a) - qGray(b)); }
@@ -119,10 +127,10 @@ void TestMainWindow::controlsCarryTheirNames_data()
     QTest::addColumn<QString>("kind");
     const std::pair<const char *, const char *> rows[] = {
         {"picTela", "QWidget"},         {"imgFundo", "QWidget"},       {"pctTopo", "QWidget"},
-        {"pctTabela", "QWidget"},       {"lbl_0", "QLabel"},           {"lbl_117", "QLabel"},
+        {"pctTabela", "zelmora::PeriodicTable"},
         {"lblLan1", "QLabel"},          {"lblAct1", "QLabel"},         {"lblLan2", "QLabel"},
         {"lblAct2", "QLabel"},          {"lblPeriodo_0", "QLabel"},    {"lblPeriodo_8", "QLabel"},
-        {"lblfamilia_0", "QLabel"},     {"lblfamilia_37", "QLabel"},   {"shpSelecao", "QFrame"},
+        {"lblfamilia_0", "QLabel"},     {"lblfamilia_37", "QLabel"},
         {"lblSimb", "QLabel"},          {"lblSimbolo", "QLabel"},      {"lblZ", "QLabel"},
         {"lblA", "QLabel"},             {"txtValor_0", "QLineEdit"},   {"lblCASID", "QLabel"},
         {"lblEstado", "QLabel"},        {"pctLegendaEstado_10", "QWidget"},
@@ -196,7 +204,7 @@ void TestMainWindow::cellPlaces()
     QFETCH(int, atomicNumber);
     QFETCH(int, left);
     QFETCH(int, top);
-    QCOMPARE(cell(window.get(), atomicNumber - 1)->geometry(), zelmora::twipsRect(left, top, 435, 405));
+    QCOMPARE(table(window.get())->cellRect(atomicNumber - 1), zelmora::twipsRect(left, top, 435, 405));
 }
 
 void TestMainWindow::cellColours_data()
@@ -220,10 +228,12 @@ void TestMainWindow::cellColours()
     QFETCH(int, atomicNumber);
     QFETCH(QColor, back);
     QFETCH(QColor, text);
-    const QLabel *label = cell(window.get(), atomicNumber - 1);
-    QCOMPARE(label->palette().color(QPalette::Window), back);
-    QCOMPARE(label->palette().color(QPalette::WindowText), text);
-    QVERIFY(label->autoFillBackground());
+    PeriodicTable *cells = table(window.get());
+    QCOMPARE(zelmora::toQColor(cells->cellBackColor(atomicNumber - 1)), back);
+    QCOMPARE(zelmora::toQColor(cells->cellTextColor(atomicNumber - 1)), text);
+    // Painted: beside the caption, inside the frame a selected cell would have.
+    const QRect cell = cells->cellRect(atomicNumber - 1);
+    QCOMPARE(shownAt(cells, QPoint(cell.left() + 3, cell.center().y())), back);
 }
 
 // Control, property, the value start-up leaves in it.
@@ -237,10 +247,6 @@ void TestMainWindow::startUpState_data()
     };
     row("cmbN", "count", "118");
     row("cmbN", "toolTip", "Selecione um Elemento");
-    row("lbl_0", "toolTip", "1 - Hidrogênio");
-    row("lbl_117", "toolTip", "118 - Ununóctio");
-    row("lbl_0", "text", "H\r\n1");
-    row("lbl_117", "text", "Uuo\r\n118");
     row("cmbTab", "currentText", "Propriedades (Resumo)");
     for (int i = 0; i <= 8; ++i)
         row(QStringLiteral("lblPeriodo_%1").arg(i), "toolTip", "Períodos");
@@ -287,7 +293,13 @@ void TestMainWindow::startUpListAndCells()
     QCOMPARE(cmbN->itemText(0), QStringLiteral("Hidrogênio - 001"));
     QCOMPARE(cmbN->itemText(10), QStringLiteral("Sódio (Natrium) - 011"));
     QCOMPARE(cmbN->itemText(117), QStringLiteral("Ununóctio - 118"));
-    QCOMPARE(cell(window.get(), 117)->font().pointSize(), 8);
+
+    const PeriodicTable *cells = table(window.get());
+    QCOMPARE(cells->cellToolTip(0), QStringLiteral("1 - Hidrogênio"));
+    QCOMPARE(cells->cellToolTip(117), QStringLiteral("118 - Ununóctio"));
+    QCOMPARE(cells->cellText(0), QStringLiteral("H\r\n1"));
+    QCOMPARE(cells->cellText(117), QStringLiteral("Uuo\r\n118"));
+    QCOMPARE(cells->cellPointSize(117), 8.25); // "MS Sans Serif" 8
 }
 
 void TestMainWindow::startUpShowsOneSelectedElement()
@@ -296,13 +308,10 @@ void TestMainWindow::startUpShowsOneSelectedElement()
     const int index = cmbN->currentIndex();
     QVERIFY(index >= 0 && index < MainWindow::kCellCount);
     QCOMPARE(highlightedCells(window.get()), QList<int>{index});
-    const QLabel *selected = cell(window.get(), index);
-    QVERIFY(selected->font().bold());
-    const QWidget *frame = control(window.get(), QStringLiteral("shpSelecao"));
-    QVERIFY(frame->isVisible());
-    QCOMPARE(frame->geometry(), frameAround(selected));
+    const PeriodicTable *cells = table(window.get());
+    QCOMPARE(cells->selectionRect(), frameAround(cells->cellRect(index)));
 
-    QCOMPARE(textOf(window.get(), QStringLiteral("lblSimb")), selected->text().section(QStringLiteral("\r\n"), 0, 0));
+    QCOMPARE(textOf(window.get(), QStringLiteral("lblSimb")), cells->cellText(index).section(QStringLiteral("\r\n"), 0, 0));
     QCOMPARE(textOf(window.get(), QStringLiteral("lblZ")), QString::number(index + 1));
     QCOMPARE(textOf(window.get(), QStringLiteral("lblA")), textOf(window.get(), QStringLiteral("txtValor_2")));
     QCOMPARE(textOf(window.get(), QStringLiteral("txtValor_1")), QString::number(index + 1));
@@ -350,17 +359,18 @@ void TestMainWindow::selection()
 
     // The highlight moved: only this cell, framed.
     QCOMPARE(highlightedCells(w), QList<int>{atomicNumber - 1});
-    QCOMPARE(control(w, QStringLiteral("shpSelecao"))->geometry(), frameAround(cell(w, atomicNumber - 1)));
+    QCOMPARE(table(w)->selectionRect(), frameAround(table(w)->cellRect(atomicNumber - 1)));
 }
 
 void TestMainWindow::selectionKeepsTheSchemeColours()
 {
     select(8);
-    const QColor before = cell(window.get(), 25)->palette().color(QPalette::Window);
+    const PeriodicTable *cells = table(window.get());
+    const std::uint32_t before = cells->cellBackColor(25);
     select(26);
-    QCOMPARE(cell(window.get(), 25)->palette().color(QPalette::Window), before);
+    QCOMPARE(cells->cellBackColor(25), before);
     select(8);
-    QCOMPARE(cell(window.get(), 25)->palette().color(QPalette::Window), before);
+    QCOMPARE(cells->cellBackColor(25), before);
 }
 
 void TestMainWindow::selectionMarkShowsOnEverySide_data()
@@ -386,29 +396,18 @@ void TestMainWindow::selectionMarkShowsOnEverySide()
     QCOMPARE(schemes->currentText(), scheme);
     select(atomicNumber);
 
-    QWidget *canvas = control(window.get(), QStringLiteral("pctTabela"));
-    const QRect frame = control(window.get(), QStringLiteral("shpSelecao"))->geometry();
+    PeriodicTable *canvas = table(window.get());
+    const QRect frame = canvas->selectionRect();
     const QImage picture = canvas->grab(frame).toImage();
-    const QRgb cellColor = cell(window.get(), atomicNumber - 1)->palette().color(QPalette::Window).rgb();
+    const QRgb cellColor = zelmora::toQColor(canvas->cellBackColor(atomicNumber - 1)).rgb();
     constexpr int kDepth = 4;
-    const QPoint middle(picture.width() / 2, picture.height() / 2);
-    const struct {
-        const char *side;
-        QPoint start;
-        QPoint step;
-    } sides[] = {
-        {"left", {0, middle.y()}, {1, 0}},
-        {"right", {picture.width() - 1, middle.y()}, {-1, 0}},
-        {"top", {middle.x(), 0}, {0, 1}},
-        {"bottom", {middle.x(), picture.height() - 1}, {0, -1}},
-    };
-    for (const auto &side : sides) {
+    for (const guitest::FrameSide &side : guitest::frameSides(picture.rect())) {
         int strongest = 0;
         for (int d = 0; d < kDepth; ++d)
-            strongest = std::max(strongest, contrast(picture.pixel(side.start + d * side.step), cellColor));
-        QVERIFY2(strongest > 100, side.side);
+            strongest = std::max(strongest, contrast(picture.pixel(side.start + d * side.inwards), cellColor));
+        QVERIFY2(strongest > 100, side.name);
     }
-    QCOMPARE(cell(window.get(), atomicNumber - 1)->font().bold(), true);
+    QVERIFY(canvas->cellHighlighted(atomicNumber - 1));
 }
 
 void TestMainWindow::tableShowsKeyboardFocus()

@@ -5,6 +5,8 @@
 #include "GuiTest.h"
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PeriodicTable.h"
+#include "mainwindow/TableGrid.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -23,8 +25,31 @@ Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
 namespace {
+
 constexpr int kStays = 0; // expected "atomic number": the selection does not move
+
+// Up and Down written out as tables of ranges: the ranges are tried in order, the first that
+// holds decides; an atomic number in none of them does not move.
+struct Move {
+    int first;
+    int last;
+    int offset;
+};
+constexpr Move kUpRanges[] = {{58, 71, +46}, {72, 118, -32}, {31, 56, -18}, {10, 20, -8}, {3, 3, -2}};
+constexpr Move kDownRanges[] = {{104, 117, -46}, {40, 86, +32}, {13, 38, +18}, {2, 12, +8}, {1, 1, +2}};
+
+template <std::size_t N>
+int rangeMove(const Move (&moves)[N], int atomicNumber)
+{
+    for (const Move &move : moves)
+        if (atomicNumber >= move.first && atomicNumber <= move.last)
+            return atomicNumber + move.offset;
+    return kStays;
 }
+
+int asAtomicNumber(std::optional<int> cellIndex) { return cellIndex ? *cellIndex + 1 : kStays; }
+
+} // namespace
 
 class TestMainWindowNavigation : public QObject
 {
@@ -34,6 +59,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
 
+    void verticalMovesAreTheRangeTables();
     void arrowKeys_data();
     void arrowKeys();
     void stepButtons_data();
@@ -47,14 +73,12 @@ private Q_SLOTS:
 private:
     void select(int atomicNumber);
     int selected() const { return cmbN->currentIndex() + 1; }
-    QLabel *cell(int atomicNumber) const
-    {
-        return control<QLabel>(window.get(), QStringLiteral("lbl_%1").arg(atomicNumber - 1));
-    }
+    bool highlighted(int atomicNumber) const { return pctTabela->cellHighlighted(atomicNumber - 1); }
+    QPoint inCell(int atomicNumber) const { return pctTabela->cellRect(atomicNumber - 1).center(); }
 
     std::unique_ptr<MainWindow> window;
     QComboBox *cmbN = nullptr;
-    QWidget *pctTabela = nullptr;
+    zelmora::PeriodicTable *pctTabela = nullptr;
 };
 
 void TestMainWindowNavigation::initTestCase()
@@ -63,7 +87,7 @@ void TestMainWindowNavigation::initTestCase()
     window = std::make_unique<MainWindow>();
     QVERIFY(guitest::showActive(window.get()));
     cmbN = control<QComboBox>(window.get(), QStringLiteral("cmbN"));
-    pctTabela = control(window.get(), QStringLiteral("pctTabela"));
+    pctTabela = control<zelmora::PeriodicTable>(window.get(), QStringLiteral("pctTabela"));
     QVERIFY(cmbN && pctTabela);
 }
 
@@ -73,6 +97,21 @@ void TestMainWindowNavigation::select(int atomicNumber)
 {
     cmbN->setCurrentIndex(atomicNumber - 1);
     QCOMPARE(selected(), atomicNumber);
+}
+
+// The moves come from the grid's places alone; they must be exactly the range tables.
+void TestMainWindowNavigation::verticalMovesAreTheRangeTables()
+{
+    // "Up 58 -> 104" per element and key: a failure names the element.
+    QStringList moves, tabled;
+    const auto line = [](const char *key, int from, int to) { return QStringLiteral("%1 %2 -> %3").arg(key).arg(from).arg(to); };
+    for (int z = 1; z <= MainWindow::kCellCount; ++z) {
+        moves << line("Up", z, asAtomicNumber(zelmora::grid::cellAbove(z - 1)))
+              << line("Down", z, asAtomicNumber(zelmora::grid::cellBelow(z - 1)));
+        tabled << line("Up", z, rangeMove(kUpRanges, z)) << line("Down", z, rangeMove(kDownRanges, z));
+    }
+    QCOMPARE(moves, tabled);
+    QVERIFY(!zelmora::grid::cellAbove(-1) && !zelmora::grid::cellBelow(MainWindow::kCellCount));
 }
 
 void TestMainWindowNavigation::arrowKeys_data()
@@ -154,7 +193,7 @@ void TestMainWindowNavigation::arrowKeys()
     QTest::keyClick(pctTabela, key, modifiers);
     const int expected = to == kStays ? from : to;
     QCOMPARE(selected(), expected);
-    QVERIFY(cell(expected)->font().bold()); // the move went through the selection handler
+    QVERIFY(highlighted(expected)); // the move went through the selection handler
 }
 
 void TestMainWindowNavigation::stepButtons_data()
@@ -178,7 +217,7 @@ void TestMainWindowNavigation::stepButtons()
     select(from);
     QTest::mouseClick(control<QAbstractButton>(window.get(), button), Qt::LeftButton);
     QCOMPARE(selected(), to);
-    QVERIFY(cell(to)->font().bold());
+    QVERIFY(highlighted(to));
 }
 
 void TestMainWindowNavigation::cellPress_data()
@@ -197,10 +236,10 @@ void TestMainWindowNavigation::cellPress()
     QFETCH(int, atomicNumber);
     select(atomicNumber == 50 ? 51 : 50);
     control(window.get(), QStringLiteral("txtBusca"))->setFocus(); // somewhere else first
-    QTest::mousePress(cell(atomicNumber), button);
+    QTest::mousePress(pctTabela, button, Qt::NoModifier, inCell(atomicNumber));
     QCOMPARE(selected(), atomicNumber); // on the press already
     QCOMPARE(QApplication::focusWidget(), pctTabela);
-    QTest::mouseRelease(cell(atomicNumber), button);
+    QTest::mouseRelease(pctTabela, button, Qt::NoModifier, inCell(atomicNumber));
     QCOMPARE(selected(), atomicNumber);
     QCOMPARE(QApplication::focusWidget(), pctTabela);
 }
@@ -208,16 +247,16 @@ void TestMainWindowNavigation::cellPress()
 void TestMainWindowNavigation::reselectingKeepsTheHighlight()
 {
     select(26);
-    QTest::mouseClick(cell(26), Qt::LeftButton);
-    QVERIFY(cell(26)->font().bold());
-    QVERIFY(cell(26)->frameShape() != QFrame::NoFrame);
+    QTest::mouseClick(pctTabela, Qt::LeftButton, Qt::NoModifier, inCell(26));
+    QVERIFY(highlighted(26));
+    QVERIFY(pctTabela->selectionRect().contains(pctTabela->cellRect(25)));
     QCOMPARE(control<QLabel>(window.get(), QStringLiteral("lblSimb"))->text(), QStringLiteral("Fe"));
 }
 
 void TestMainWindowNavigation::arrowsActAtOnceAfterAPress()
 {
     // The keys go wherever the focus is, as a user's would.
-    QTest::mouseClick(cell(26), Qt::LeftButton);
+    QTest::mouseClick(pctTabela, Qt::LeftButton, Qt::NoModifier, inCell(26));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(selected(), 44);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -257,7 +296,7 @@ void TestMainWindowNavigation::elementListRefusesTyping()
     // The list's own keys still select, as a click does.
     QTest::keyClick(cmbN, Qt::Key_Down);
     QCOMPARE(selected(), 27);
-    QVERIFY(cell(27)->font().bold());
+    QVERIFY(highlighted(27));
 }
 
 QTEST_MAIN(TestMainWindowNavigation)

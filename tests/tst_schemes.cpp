@@ -5,8 +5,8 @@
 #include "elementdata/ElementData.h"
 #include "mainwindow/AppSetup.h"
 #include "widgets/Palette.h"
-#include "mainwindow/ElementCell.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PeriodicTable.h"
 #include "mainwindow/SchemeTable.h"
 #include "widgets/Twips.h"
 
@@ -21,7 +21,7 @@
 #include <random>
 
 using namespace ElementData;
-using zelmora::ElementCell;
+using zelmora::PeriodicTable;
 
 namespace {
 
@@ -155,9 +155,10 @@ private Q_SLOTS:
 
 private:
     QComboBox *schemeList() const { return m_window->findChild<QComboBox *>(QStringLiteral("cmbTab")); }
-    ElementCell *cell(int index) const
+    PeriodicTable *cells() const { return table(m_window.get()); }
+    static PeriodicTable *table(const QWidget *window)
     {
-        return m_window->findChild<ElementCell *>(QStringLiteral("lbl_%1").arg(index));
+        return window->findChild<PeriodicTable *>(QStringLiteral("pctTabela"));
     }
     CellColors paintedColors() const { return paintedColors(m_window.get()); }
     static CellColors paintedColors(const QWidget *window);
@@ -183,7 +184,7 @@ void TestSchemes::initTestCase()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QVERIFY(schemeList());
-    QVERIFY(cell(0) && cell(kElementCount - 1));
+    QVERIFY(cells());
 }
 
 void TestSchemes::cleanupTestCase() { m_window.reset(); }
@@ -191,10 +192,8 @@ void TestSchemes::cleanupTestCase() { m_window.reset(); }
 CellColors TestSchemes::paintedColors(const QWidget *window)
 {
     CellColors colors;
-    for (int i = 0; i < kElementCount; ++i) {
-        const auto *c = window->findChild<ElementCell *>(QStringLiteral("lbl_%1").arg(i));
-        colors.insert(i, zelmora::toColorValue(c->palette().color(QPalette::Window)));
-    }
+    for (int i = 0; i < kElementCount; ++i)
+        colors.insert(i, table(window)->cellBackColor(i));
     return colors;
 }
 
@@ -388,14 +387,12 @@ void TestSchemes::eachScheme()
     QCOMPARE(described(painted), described(expected));
 
     // What reaches the screen: a pixel inside every cell, clear of its border and caption.
-    auto *canvas = m_window->findChild<QWidget *>(QStringLiteral("pctTabela"));
-    QVERIFY(canvas);
-    const QImage shot = canvas->grab().toImage();
+    const QImage shot = cells()->grab().toImage();
     const qreal scale = shot.devicePixelRatio();
     CellColors seen;
     for (int i : expected.keys()) {
-        const ElementCell *c = cell(i);
-        const QPoint at = c->mapTo(canvas, QPoint(2, c->height() / 2));
+        const QRect c = cells()->cellRect(i);
+        const QPoint at(c.left() + 3, c.center().y()); // inside a selected cell's frame too
         seen.insert(i, zelmora::toColorValue(shot.pixelColor(at * scale)));
     }
     QCOMPARE(described(seen), described(expected));
@@ -540,14 +537,14 @@ void TestSchemes::choosingTheAppliedSchemeChangesNothing()
     choose(kHalogens);
     // Marks that a repaint would wipe out.
     constexpr ColorValue kMark = 0xFF00FF;
-    cell(0)->setBackColor(kMark);
+    cells()->setCellBackColor(0, kMark);
     m_window->setWindowTitle(QStringLiteral("marker"));
 
     choose(kHalogens);
     QTest::mouseClick(m_window->findChild<QLabel *>(QStringLiteral("lblLegenda_7")), Qt::LeftButton);
 
     QCOMPARE(schemeList()->currentIndex(), kHalogens);
-    QCOMPARE(cell(0)->backColor(), kMark);
+    QCOMPARE(cells()->cellBackColor(0), kMark);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("marker"));
     QCOMPARE(visibleLegends(m_window.get()), QList<int>{0});
 

@@ -2,12 +2,12 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/ElementCell.h"
 #include "mainwindow/LegendFrame.h"
+#include "mainwindow/PeriodicTable.h"
 #include "mainwindow/PropertyPanels.h"
 #include "mainwindow/RandomPick.h"
 #include "mainwindow/SearchBox.h"
-#include "mainwindow/TableCanvas.h"
+#include "widgets/ClickableLabel.h"
 #include "widgets/FocusWatch.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/Twips.h"
@@ -42,11 +42,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildInterface();
     nameForAccessibility();
     connectHandlers();
-    for (zelmora::ElementCell *cell : lbl)
-        cell->holdBackColor(true);
     Form_Load();
-    for (zelmora::ElementCell *cell : lbl)
-        cell->holdBackColor(false);
 }
 
 MainWindow::~MainWindow() = default;
@@ -60,11 +56,9 @@ void MainWindow::connectHandlers()
     using zelmora::ClickableLabel;
     using zelmora::FocusWatch;
 
-    for (int i = 0; i < kCellCount; ++i) {
-        connect(lbl[std::size_t(i)], &ClickableLabel::pressed, this, [this, i] { lbl_MouseDown(i); });
-        connect(lbl[std::size_t(i)], &ClickableLabel::clicked, this, [this, i] { lbl_Click(i); });
-    }
-    connect(pctTabela, &zelmora::TableCanvas::keyDown, this, &MainWindow::pctTabela_KeyDown);
+    connect(pctTabela, &zelmora::PeriodicTable::cellPressed, this, &MainWindow::lbl_MouseDown);
+    connect(pctTabela, &zelmora::PeriodicTable::cellClicked, this, &MainWindow::lbl_Click);
+    connect(pctTabela, &zelmora::PeriodicTable::keyDown, this, &MainWindow::pctTabela_KeyDown);
 
     connect(cmbN, &QComboBox::currentIndexChanged, this, &MainWindow::cmbN_Click);
     connect(cmdA, &QAbstractButton::clicked, this, &MainWindow::cmdA_Click);
@@ -104,9 +98,9 @@ void MainWindow::connectHandlers()
 void MainWindow::Form_Load()
 {
     // The colours and symbols the cells were built with.
-    for (std::size_t i = 0; i < lbl.size(); ++i) {
-        initialColors[i] = lbl[i]->backColor();
-        elementSymbols[i] = lbl[i]->text();
+    for (int i = 0; i < kCellCount; ++i) {
+        initialColors[std::size_t(i)] = pctTabela->cellBackColor(i);
+        elementSymbols[std::size_t(i)] = pctTabela->cellText(i);
     }
 
     // The element list and the cell tool tips. Adding the first item to the empty list makes
@@ -120,8 +114,8 @@ void MainWindow::Form_Load()
                 continue;
             const QString name = QString::fromStdString((*currentRecord)[ElementData::Name]);
             cmbN->insertItem(z - 1, listItemText(name, z));
-            lbl[std::size_t(z - 1)]->setToolTip(QStringLiteral("%1 - %2").arg(z).arg(name));
-            lbl[std::size_t(z - 1)]->setAccessibleName(QStringLiteral("%1, %2").arg(name).arg(z));
+            pctTabela->setCellToolTip(z - 1, QStringLiteral("%1 - %2").arg(z).arg(name));
+            pctTabela->setCellAccessibleName(z - 1, QStringLiteral("%1, %2").arg(name).arg(z));
         }
         cmbN->setCurrentIndex(-1);
     }
@@ -154,9 +148,9 @@ void MainWindow::Form_Load()
 
 void MainWindow::NumberCells()
 {
-    for (std::size_t i = 0; i < lbl.size(); ++i) {
-        lbl[i]->setText(lbl[i]->text() + QStringLiteral("\r\n") + QString::number(i + 1));
-        lbl[i]->setFontSize(8);
+    for (int i = 0; i < kCellCount; ++i) {
+        pctTabela->setCellText(i, pctTabela->cellText(i) + QStringLiteral("\r\n") + QString::number(i + 1));
+        pctTabela->setCellPointSize(i, kNumberedCellPointSize);
     }
     focusTable();
 }

@@ -24,15 +24,14 @@ class QTimer;
 namespace zelmora {
 class AboutWindow;
 class ClickableLabel;
-class ElementCell;
 class LegendFrame;
 class PictureWidget;
 class MoreInfoWindow;
 class NoxWindow;
+class PeriodicTable;
 class PropertyPanels;
 class ReportWindow;
 class SearchBox;
-class TableCanvas;
 class ValueBox;
 } // namespace zelmora
 
@@ -43,8 +42,9 @@ class ValueBox;
 //   MainWindow.cpp           state, start-up, closing, and connectHandlers(): every event of
 //                            every control and the handler it runs, in one list
 //   MainWindowLayout.cpp     the containers, the lists, the search box, the button bar
-//   MainWindowTable.cpp      the table canvas: cells, labels, selected-element display
-//                            (where each cell stands is data in TableGrid.cpp)
+//   MainWindowTable.cpp      the table canvas: markers, labels, selected-element display;
+//                            the cells are painted by PeriodicTable (where each cell stands
+//                            is data in TableGrid.cpp)
 //   MainWindowSelection.cpp  the one selection path (cmbN_Click)
 //   MainWindowKeyboard.cpp   arrow keys and the element step buttons
 //   MainWindowSchemes.cpp    colour schemes and legends (the schemes are rows of SchemeTable.h)
@@ -79,7 +79,7 @@ private:
     // Building the controls (MainWindowLayout.cpp, MainWindowTable.cpp, MainWindowSchemes.cpp).
     void buildInterface();
     void buildTableCanvas();
-    void buildCells();
+    void buildMarkers();
     void buildTableLabels();
     void buildSelectedDisplay();
     void buildStateLegend();
@@ -96,12 +96,15 @@ private:
     // Start-up and closing (MainWindow.cpp).
     void Form_Load();
     void NumberCells();
+    // The cells' type: "MS Sans Serif" 8 (8.25 points) with the numbers, 12 for symbols alone.
+    static constexpr qreal kNumberedCellPointSize = 8.25;
+    static constexpr qreal kSymbolCellPointSize = 12;
     void cmdFechar_Click();
     void focusTable();
 
     // The one selection path (MainWindowSelection.cpp).
     void cmbN_Click();
-    void lbl_MouseDown(int index);
+    void lbl_MouseDown(int index, Qt::MouseButton button);
     void lbl_Click(int index);
 
     // Keyboard navigation and stepping (MainWindowKeyboard.cpp).
@@ -160,11 +163,9 @@ private:
     QWidget *picTela = nullptr;
     zelmora::PictureWidget *pctTopo = nullptr;
 
-    zelmora::TableCanvas *pctTabela = nullptr;
-    std::array<zelmora::ElementCell *, kCellCount> lbl{};
+    zelmora::PeriodicTable *pctTabela = nullptr; // paints the cells lbl(0..117)
     std::array<QLabel *, 9> lblPeriodo{};
     std::array<QLabel *, 38> lblfamilia{};
-    QFrame *shpSelecao = nullptr;
     QLabel *lblSimb = nullptr;
     QLabel *lblZ = nullptr;
     QLabel *lblA = nullptr;

@@ -3,11 +3,10 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/ElementCell.h"
 #include "mainwindow/LegendFrame.h"
+#include "mainwindow/PeriodicTable.h"
 #include "mainwindow/SchemeTable.h"
 #include "mainwindow/SearchBox.h"
-#include "mainwindow/TableCanvas.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/ValueBox.h"
@@ -50,8 +49,7 @@ void MainWindow::nameForAccessibility()
         txtValor0->setAccessibleName(casCaption->text());
     }
 
-    for (int i = 0; i < kCellCount; ++i)
-        lbl[std::size_t(i)]->setDescriber([this, i] { return cellDescription(i); });
+    pctTabela->setCellDescriber([this](int index) { return cellDescription(index); });
 }
 
 // The state at normal conditions (what the text colour tells) and the class the current
@@ -63,7 +61,7 @@ QString MainWindow::cellDescription(int index) const
     QString description = QString::fromStdString(ElementData::GetStateAtCNTP(std::int16_t(index + 1)));
     if (currentScheme >= 0 && currentScheme < zelmora::kSchemeCount) {
         const QString schemeClass = zelmora::schemeClassName(zelmora::kSchemes[std::size_t(currentScheme)],
-                                                             lbl[std::size_t(index)]->backColor());
+                                                             pctTabela->cellBackColor(index));
         if (!schemeClass.isEmpty())
             description += QStringLiteral("; ") + schemeClass;
     }

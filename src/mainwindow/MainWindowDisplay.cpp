@@ -4,8 +4,7 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/ElementCell.h"
-#include "mainwindow/TableCanvas.h"
+#include "mainwindow/PeriodicTable.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/StayOnTop.h"
 #include "widgets/Twips.h"
@@ -92,12 +91,12 @@ void MainWindow::chkOnTop_Click()
 // The first cell tells the mode: "H" alone means symbols alone.
 void MainWindow::cmdSimb1_Click()
 {
-    if (lbl[0]->text() == QLatin1String("H")) {
+    if (pctTabela->cellText(0) == QLatin1String("H")) {
         NumberCells();
     } else {
-        for (std::size_t i = 0; i < lbl.size(); ++i) {
-            lbl[i]->setText(elementSymbols[i]);
-            lbl[i]->setFontSize(12);
+        for (int i = 0; i < kCellCount; ++i) {
+            pctTabela->setCellText(i, elementSymbols[std::size_t(i)]);
+            pctTabela->setCellPointSize(i, kSymbolCellPointSize);
         }
     }
     focusTable();

@@ -8,7 +8,7 @@
 #include "mainwindow/PropertyPanels.h"
 #include "mainwindow/ReadOnlyList.h"
 #include "mainwindow/SearchBox.h"
-#include "mainwindow/TableCanvas.h"
+#include "mainwindow/PeriodicTable.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/Palette.h"
 #include "widgets/PictureWidget.h"

@@ -3,8 +3,8 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/ElementCell.h"
 #include "mainwindow/LegendFrame.h"
+#include "mainwindow/PeriodicTable.h"
 #include "mainwindow/ReadOnlyList.h"
 #include "mainwindow/SchemeTable.h"
 #include "widgets/Theme.h"
@@ -71,7 +71,7 @@ void MainWindow::cmbTab_Click()
     const SchemeRow *scheme = schemeNamed(name);
     if (scheme) {
         for (int i = 0; i < kCellCount; ++i)
-            lbl[std::size_t(i)]->setBackColor(schemeCellColor(*scheme, i, initialColors));
+            pctTabela->setCellBackColor(i, schemeCellColor(*scheme, i, initialColors));
     }
 
     // The scheme's legend alone, or none: one switch of the stacked panels.

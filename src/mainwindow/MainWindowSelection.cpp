@@ -3,10 +3,8 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/ElementCell.h"
+#include "mainwindow/PeriodicTable.h"
 #include "mainwindow/PropertyPanels.h"
-#include "mainwindow/TableGrid.h"
-#include "widgets/Twips.h"
 #include "widgets/ValueBox.h"
 
 #include <QComboBox>
@@ -18,7 +16,6 @@ const QString kNoData = QStringLiteral("---");
 const QString kAngstromUnit = QStringLiteral(" Å");
 const QString kConductivityUnit = QStringLiteral(" E6/ohms/m");
 
-constexpr int kFrameOffset = 10, kFrameWidth = 474, kFrameHeight = 450;
 constexpr int kMassBox = 2;
 constexpr int kIonicRadiusBox = 10;
 constexpr int kConductivityBox = 15;
@@ -45,13 +42,8 @@ void MainWindow::cmbN_Click()
         return;
     const std::size_t i = std::size_t(z - 1);
 
-    // The frame moves, then the old highlight goes before the new one comes: re-selecting the
-    // same element keeps it highlighted.
-    const zelmora::grid::CellPlace place = zelmora::grid::cellPlace(int(i));
-    shpSelecao->setGeometry(zelmora::twipsRect(place.left - kFrameOffset, place.top - kFrameOffset,
-                                               kFrameWidth, kFrameHeight));
-    lbl[std::size_t(selectedIndex)]->setHighlighted(false);
-    lbl[i]->setHighlighted(true);
+    // The frame and the bold type move together; re-selecting the same element keeps them.
+    pctTabela->setSelectedCell(int(i));
 
     // The record into the panels; boxes 10 and 15 are read back after their decimal comma.
     currentRecord = ElementData::GetElementRecord(std::int16_t(z));
@@ -81,9 +73,9 @@ void MainWindow::cmbN_Click()
     selectedIndex = std::int16_t(i);
 }
 
-void MainWindow::lbl_MouseDown(int index)
+// Any mouse button selects.
+void MainWindow::lbl_MouseDown(int index, Qt::MouseButton)
 {
-    // Any mouse button selects.
     cmbN->setCurrentIndex(index);
     focusTable();
 }

@@ -1,12 +1,11 @@
-// Building the table canvas (pctTabela): the cells, the markers, the period and group labels,
-// the selection frame, the selected-element display and the state legend. Places are twips.
+// Building the table canvas (pctTabela), which paints the cells and their selection frame
+// itself: the markers, the period and group labels, the selected-element display and the
+// state legend placed on it. Places are twips.
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/ElementCell.h"
 #include "mainwindow/LegendFrame.h"
-#include "mainwindow/SelectionFrame.h"
-#include "mainwindow/TableCanvas.h"
+#include "mainwindow/PeriodicTable.h"
 #include "mainwindow/TableGrid.h"
 #include "widgets/Palette.h"
 #include "widgets/Theme.h"
@@ -70,34 +69,20 @@ const QString kBracketCaption = QStringLiteral("|¨¨¨¨¨¨ 8B ¨¨¨¨¨¨|")
 
 void MainWindow::buildTableCanvas()
 {
-    pctTabela = new TableCanvas(picTela);
+    pctTabela = new PeriodicTable(picTela);
     build::place(pctTabela, 0, 300, kCanvasWidth, kCanvasHeight);
     // Colours and type come from picTela and the window: white on the canvas colour, "MS Sans
     // Serif" 8. Controls set only what differs, which keeps building the table cheap.
 
-    buildCells();
+    buildMarkers();
     buildTableLabels();
     buildSelectedDisplay();
     buildStateLegend();
     frmLegenda = new LegendFrame(pctTabela);
-
-    // Above the cells, so its outline shows over the neighbours' edges; the selection places it.
-    shpSelecao = new SelectionFrame(pctTabela);
-    shpSelecao->raise();
 }
 
-void MainWindow::buildCells()
+void MainWindow::buildMarkers()
 {
-    for (int i = 0; i < kCellCount; ++i) {
-        const grid::CellPlace place = grid::cellPlace(i);
-        auto *cell = new ElementCell(i, pctTabela);
-        cell->setGeometry(twipsRect(place.left, place.top, grid::kCellWidth, grid::kCellHeight));
-        cell->setColors(grid::startUpBackColor(i), grid::stateTextColor(i));
-        cell->setText(QString::fromLatin1(grid::kSymbols[std::size_t(i)].data(),
-                                          qsizetype(grid::kSymbols[std::size_t(i)].size())));
-        lbl[std::size_t(i)] = cell;
-    }
-
     const QFont markerFont = theme::sansFont(18);
     for (const Marker &marker : kMarkers) {
         QLabel *label = build::label(pctTabela, QLatin1String(marker.name), QLatin1String(marker.caption),

@@ -45,6 +45,14 @@ constexpr ElementData::ColorValue colorOf(const ColorRun (&runs)[N], int cellInd
     return otherwise;
 }
 
+std::optional<int> sameColumn(int cellIndex, int rowStep)
+{
+    const CellPlace place = cellPlace(cellIndex);
+    if (place.row == 0)
+        return std::nullopt;
+    return cellAt(place.row + rowStep, place.column);
+}
+
 } // namespace
 
 const std::array<std::string_view, kCellCount> kSymbols = {
@@ -73,6 +81,20 @@ CellPlace cellPlace(int cellIndex)
     }
     return {};
 }
+
+std::optional<int> cellAt(int row, int column)
+{
+    for (const GridRun &run : kGridRuns) {
+        const int offset = column - run.firstColumn;
+        if (run.row == row && offset >= 0 && offset <= run.lastNumber - run.firstNumber)
+            return run.firstNumber + offset - 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> cellAbove(int cellIndex) { return sameColumn(cellIndex, -1); }
+
+std::optional<int> cellBelow(int cellIndex) { return sameColumn(cellIndex, +1); }
 
 ElementData::ColorValue startUpBackColor(int cellIndex) { return ElementData::SummaryColor(std::int16_t(cellIndex + 1)); }
 

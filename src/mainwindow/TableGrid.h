@@ -6,6 +6,7 @@
 #include "elementdata/ElementData.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace zelmora::grid {
@@ -40,6 +41,19 @@ struct CellPlace {
 
 // Place of cell `cellIndex` (atomic number - 1); row 0 outside 0..117.
 CellPlace cellPlace(int cellIndex);
+
+// The cell standing at a place of the grid; none at empty places and markers.
+std::optional<int> cellAt(int row, int column);
+
+// The cell one row up or down in the same column of the nine rows, if one stands there: what
+// the Up and Down keys move to. The f-block rows follow period 7 in this count.
+std::optional<int> cellAbove(int cellIndex);
+std::optional<int> cellBelow(int cellIndex);
+
+// The selection frame around the selected cell: 474 x 450 twips, 10 twips above and left of it.
+constexpr int kFrameOffset = 10;
+constexpr int kFrameWidth = 474;
+constexpr int kFrameHeight = 450;
 
 // The caption each cell is built with: its chemical symbol.
 extern const std::array<std::string_view, kCellCount> kSymbols;

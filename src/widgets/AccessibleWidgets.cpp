@@ -9,8 +9,8 @@ namespace zelmora {
 
 namespace {
 
-// A clickable label: a button named by its accessible name or else its caption, described by
-// its describer when it has one (worked out only when asked), pressed as a click does.
+// A clickable label: a button named by its accessible name or else its caption, pressed as a
+// click does.
 class ClickableLabelAccessible : public QAccessibleWidget
 {
 public:
@@ -24,9 +24,6 @@ public:
         const auto *label = static_cast<const ClickableLabel *>(widget());
         if (t == QAccessible::Name && label->accessibleName().isEmpty())
             return label->text();
-        if (t == QAccessible::Description && label->accessibleDescription().isEmpty())
-            if (const QString described = label->describe(); !described.isEmpty())
-                return described;
         return QAccessibleWidget::text(t);
     }
 

@@ -2,8 +2,8 @@
 
 namespace zelmora {
 
-// Lets screen readers see the project's clickable labels (cells, swatches) and pictures as
-// buttons they can name, describe and press. Call once the application exists; idempotent.
+// Lets screen readers see the project's clickable labels (swatches, the logo's frame) and
+// pictures as buttons they can name and press. Call once the application exists; idempotent.
 void installAccessibleWidgets();
 
 } // namespace zelmora

@@ -4,12 +4,10 @@
 
 #include <QLabel>
 
-#include <functional>
-
 namespace zelmora {
 
-// A label that reports the mouse: a press and a release with any button, and a click. Table
-// cells, legend swatches and the About window's OK label are such labels.
+// A label that reports the mouse: a press and a release with any button, and a click. Legend
+// swatches, the logo's frame and the About window's OK label are such labels.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -19,10 +17,6 @@ public:
 
     // Presses and clicks with the left button, as the mouse does (screen readers press so).
     void click();
-
-    // The text screen readers get as the label's description, worked out only when they ask.
-    void setDescriber(std::function<QString()> describer) { m_describer = std::move(describer); }
-    QString describe() const { return m_describer ? m_describer() : QString(); }
 
 Q_SIGNALS:
     void pressed(Qt::MouseButton button);
@@ -35,7 +29,6 @@ protected:
 
 private:
     ClickTracker m_click;
-    std::function<QString()> m_describer;
 };
 
 } // namespace zelmora

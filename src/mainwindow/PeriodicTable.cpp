@@ -1,0 +1,493 @@
+#include "mainwindow/PeriodicTable.h"
+
+#include "mainwindow/PeriodicTableAccessible.h"
+#include "mainwindow/TableGrid.h"
+#include "widgets/CaptionLayout.h"
+#include "widgets/Palette.h"
+#include "widgets/Twips.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zelmora {
+
+namespace {
+
+// Numbered and symbol-only captions, each in normal and bold type: the symbol toggle and the
+// moving selection find their layout ready.
+constexpr std::size_t kKeptCaptions = 4;
+
+// The selection frame: a white ring with a black one inside, so that all four sides show on
+// every cell colour. Widths in logical pixels.
+constexpr qreal kFrameOuterWidth = 2;
+constexpr qreal kFrameInnerWidth = 1;
+const QColor kFrameOuterColor = Qt::white;
+const QColor kFrameInnerColor = Qt::black;
+
+// The focus mark runs along the table's edge, in the strip the cells and labels leave free.
+constexpr int kFocusMarkWidth = 2;
+const QColor kFocusMarkColor(0x80, 0xFF, 0xFF);
+
+bool isArrow(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+// Edges on whole pixels of the painted device, whatever the scale: cells and frames stay crisp
+// at 1.5x too, and the four sides of a ring come out equally thick.
+class DevicePixels
+{
+public:
+    explicit DevicePixels(const QPainter &painter)
+        : m_toDevice(painter.deviceTransform())
+        , m_fromDevice(m_toDevice.inverted())
+    {
+    }
+
+    QRect toDevice(const QRectF &logical) const
+    {
+        const QRectF r = m_toDevice.mapRect(logical);
+        return QRect(QPoint(qRound(r.left()), qRound(r.top())), QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
+    }
+
+    QRectF toLogical(const QRect &device) const { return m_fromDevice.mapRect(QRectF(device)); }
+
+    // `logical` pixels as whole device pixels across and down, at least one.
+    QSize thickness(qreal logical) const
+    {
+        return {std::max(1, qRound(logical * std::abs(m_toDevice.m11()))),
+                std::max(1, qRound(logical * std::abs(m_toDevice.m22())))};
+    }
+
+    void fill(QPainter &painter, const QRect &device, const QColor &color) const
+    {
+        painter.fillRect(toLogical(device), color);
+    }
+
+    // Four bars along the inside of `device`; the inside of the ring is left as it is.
+    void fillRing(QPainter &painter, const QRect &device, QSize width, const QColor &color) const
+    {
+        const int w = std::min(width.width(), device.width());
+        const int h = std::min(width.height(), device.height());
+        fill(painter, QRect(device.left(), device.top(), device.width(), h), color);
+        fill(painter, QRect(device.left(), device.bottom() - h + 1, device.width(), h), color);
+        fill(painter, QRect(device.left(), device.top(), w, device.height()), color);
+        fill(painter, QRect(device.right() - w + 1, device.top(), w, device.height()), color);
+    }
+
+private:
+    QTransform m_toDevice;
+    QTransform m_fromDevice;
+};
+
+} // namespace
+
+PeriodicTable::PeriodicTable(QWidget *parent)
+    : QWidget(parent)
+{
+    installPeriodicTableAccessibility();
+    setObjectName(QStringLiteral("pctTabela"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+
+    for (int i = 0; i < kCellCount; ++i) {
+        const grid::CellPlace place = grid::cellPlace(i);
+        Cell &c = m_cells[std::size_t(i)];
+        c.rect = twipsRect(place.left, place.top, grid::kCellWidth, grid::kCellHeight);
+        const std::string_view symbol = grid::kSymbols[std::size_t(i)];
+        c.text = QString::fromLatin1(symbol.data(), qsizetype(symbol.size()));
+        c.back = grid::startUpBackColor(i);
+        c.textColor = grid::stateTextColor(i);
+    }
+}
+
+PeriodicTable::~PeriodicTable() = default;
+
+const PeriodicTable::Cell *PeriodicTable::cell(int index) const
+{
+    return index >= 0 && index < kCellCount ? &m_cells[std::size_t(index)] : nullptr;
+}
+
+PeriodicTable::Cell *PeriodicTable::cell(int index)
+{
+    return index >= 0 && index < kCellCount ? &m_cells[std::size_t(index)] : nullptr;
+}
+
+QRect PeriodicTable::cellRect(int index) const
+{
+    const Cell *c = cell(index);
+    return c ? c->rect : QRect();
+}
+
+QString PeriodicTable::cellText(int index) const
+{
+    const Cell *c = cell(index);
+    return c ? c->text : QString();
+}
+
+QString PeriodicTable::cellToolTip(int index) const
+{
+    const Cell *c = cell(index);
+    return c ? c->toolTip : QString();
+}
+
+std::uint32_t PeriodicTable::cellBackColor(int index) const
+{
+    const Cell *c = cell(index);
+    return c ? c->back : 0;
+}
+
+std::uint32_t PeriodicTable::cellTextColor(int index) const
+{
+    const Cell *c = cell(index);
+    return c ? c->textColor : 0;
+}
+
+bool PeriodicTable::cellHighlighted(int index) const { return cell(index) && index == m_selected; }
+
+qreal PeriodicTable::cellPointSize(int index) const
+{
+    const Cell *c = cell(index);
+    return c ? c->pointSize : 0;
+}
+
+QRect PeriodicTable::selectionRect() const { return m_selected >= 0 ? markArea(m_selected) : QRect(); }
+
+QRect PeriodicTable::markArea(int index) const
+{
+    const grid::CellPlace place = grid::cellPlace(index);
+    return twipsRect(place.left - grid::kFrameOffset, place.top - grid::kFrameOffset, grid::kFrameWidth,
+                     grid::kFrameHeight);
+}
+
+int PeriodicTable::cellAt(const QPoint &point) const
+{
+    for (int i = 0; i < kCellCount; ++i)
+        if (m_cells[std::size_t(i)].rect.contains(point))
+            return i;
+    return -1;
+}
+
+QString PeriodicTable::cellAccessibleName(int index) const
+{
+    const Cell *c = cell(index);
+    return c ? c->accessibleName : QString();
+}
+
+QString PeriodicTable::cellDescription(int index) const
+{
+    return cell(index) && m_describer ? m_describer(index) : QString();
+}
+
+void PeriodicTable::setCellBackColor(int index, ElementData::ColorValue color)
+{
+    Cell *c = cell(index);
+    if (!c || c->back == color)
+        return;
+    c->back = color;
+    update(c->rect);
+}
+
+void PeriodicTable::setCellText(int index, const QString &caption)
+{
+    Cell *c = cell(index);
+    if (!c || c->text == caption)
+        return;
+    c->text = caption;
+    update(c->rect);
+}
+
+void PeriodicTable::setCellPointSize(int index, qreal pointSize)
+{
+    Cell *c = cell(index);
+    if (!c || !(pointSize > 0) || qFuzzyCompare(c->pointSize, pointSize))
+        return;
+    c->pointSize = pointSize;
+    update(c->rect);
+}
+
+void PeriodicTable::setCellToolTip(int index, const QString &toolTip)
+{
+    if (Cell *c = cell(index))
+        c->toolTip = toolTip;
+}
+
+void PeriodicTable::setCellAccessibleName(int index, const QString &name)
+{
+    if (Cell *c = cell(index))
+        c->accessibleName = name;
+}
+
+void PeriodicTable::setCellDescriber(std::function<QString(int)> describer) { m_describer = std::move(describer); }
+
+void PeriodicTable::setSelectedCell(int index)
+{
+    if ((index != -1 && !cell(index)) || index == m_selected)
+        return;
+    const int previous = m_selected;
+    if (previous >= 0)
+        update(markArea(previous));
+    m_selected = index;
+    if (index >= 0)
+        update(markArea(index));
+    announceSelection(previous);
+}
+
+void PeriodicTable::pressCell(int index)
+{
+    if (!cell(index))
+        return;
+    Q_EMIT cellPressed(index, Qt::LeftButton);
+    Q_EMIT cellClicked(index);
+}
+
+// --- Painting ---------------------------------------------------------------------------------
+
+void PeriodicTable::paint(QPainter &painter, const QRectF &target, Layers layers) const
+{
+    if (width() <= 0 || height() <= 0 || target.isEmpty() || !painter.isActive())
+        return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / width(), target.height() / height());
+    paintLayers(painter, QRegion(rect()), layers);
+    painter.restore();
+}
+
+void PeriodicTable::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    Layers layers = Layer::Cells | Layer::SelectionMark;
+    if (hasFocus())
+        layers |= Layer::FocusMark;
+    paintLayers(painter, event->region(), layers);
+}
+
+// The one painting routine, in this widget's coordinates; `area` limits the cells painted.
+void PeriodicTable::paintLayers(QPainter &painter, const QRegion &area, Layers layers) const
+{
+    if (layers & Layer::Background)
+        painter.fillRect(rect(), palette().color(backgroundRole()));
+    if (layers & Layer::Cells) {
+        for (int i = 0; i < kCellCount; ++i)
+            if (area.intersects(m_cells[std::size_t(i)].rect))
+                paintCell(painter, i);
+    }
+    if ((layers & Layer::SelectionMark) && m_selected >= 0 && area.intersects(selectionRect()))
+        paintSelectionMark(painter);
+    if (layers & Layer::FocusMark)
+        paintFocusMark(painter);
+    if (layers & Layer::Children)
+        paintChildren(painter);
+}
+
+void PeriodicTable::paintCell(QPainter &painter, int index) const
+{
+    const Cell &c = m_cells[std::size_t(index)];
+    const DevicePixels pixels(painter);
+    const QRect box = pixels.toDevice(c.rect);
+    const QColor textColor = toQColor(c.textColor);
+    pixels.fill(painter, box, toQColor(c.back));
+
+    const bool highlighted = index == m_selected;
+    QRect captionBox = c.rect;
+    if (highlighted) {
+        // The selected cell's single-line border, in its text colour; the frame covers it
+        // where the frame is drawn.
+        pixels.fillRing(painter, box, pixels.thickness(1), textColor);
+        captionBox.adjust(1, 1, -1, -1);
+    }
+    if (c.text.isEmpty())
+        return;
+    painter.setPen(textColor);
+    captionLayout(c, captionFont(c.pointSize, highlighted)).draw(painter, captionBox, Qt::AlignCenter);
+}
+
+void PeriodicTable::paintSelectionMark(QPainter &painter) const
+{
+    const DevicePixels pixels(painter);
+    const QRect outer = pixels.toDevice(selectionRect());
+    const QSize white = pixels.thickness(kFrameOuterWidth);
+    pixels.fillRing(painter, outer, white, kFrameOuterColor);
+    pixels.fillRing(painter, outer.adjusted(white.width(), white.height(), -white.width(), -white.height()),
+                    pixels.thickness(kFrameInnerWidth), kFrameInnerColor);
+}
+
+void PeriodicTable::paintFocusMark(QPainter &painter) const
+{
+    painter.save();
+    painter.setPen(QPen(kFocusMarkColor, kFocusMarkWidth, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    const int inset = kFocusMarkWidth / 2;
+    painter.drawRect(rect().adjusted(inset, inset, -inset, -inset));
+    painter.restore();
+}
+
+void PeriodicTable::paintChildren(QPainter &painter) const
+{
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            child->render(&painter, child->pos(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
+// The widget's type at the cell's size and weight, resolved for this widget's screen. Captions
+// are laid out in it whatever device they are painted on; the painter's scale does the rest.
+const QFont &PeriodicTable::captionFont(qreal pointSize, bool bold) const
+{
+    for (const CaptionFont &known : m_fonts)
+        if (known.bold == bold && qFuzzyCompare(known.pointSize, pointSize))
+            return known.font;
+    QFont font = this->font();
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    m_fonts.push_back({pointSize, bold, QFont(font, this)});
+    return m_fonts.back().font;
+}
+
+const CaptionLayout &PeriodicTable::captionLayout(const Cell &c, const QFont &font) const
+{
+    auto &layouts = c.layouts;
+    auto found = std::find_if(layouts.begin(), layouts.end(),
+                              [&](const auto &layout) { return layout->matches(c.text, font); });
+    if (found == layouts.end()) {
+        if (layouts.size() == kKeptCaptions)
+            layouts.pop_back();
+        layouts.push_back(std::make_unique<CaptionLayout>(c.text, font));
+        found = layouts.end() - 1;
+    }
+    std::rotate(layouts.begin(), found, found + 1);
+    return *layouts.front();
+}
+
+void PeriodicTable::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_fonts.clear();
+        for (Cell &c : m_cells)
+            c.layouts.clear();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+// --- Mouse, keys, tool tips and focus -------------------------------------------------------
+
+bool PeriodicTable::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Arrows belong to the table: keep them from moving the focus to a neighbouring control.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isArrow(key->key())) {
+            keyPressEvent(key);
+            return true;
+        }
+        break;
+    }
+    case QEvent::ToolTip: {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const Cell *c = cell(cellAt(help->pos()));
+        if (c && !c->toolTip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), c->toolTip, this, c->rect);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void PeriodicTable::keyPressEvent(QKeyEvent *event)
+{
+    Q_EMIT keyDown(event->key());
+    event->accept();
+}
+
+void PeriodicTable::mousePressEvent(QMouseEvent *event)
+{
+    const int index = cellAt(event->position().toPoint());
+    // Any press starts over; only a left press on a cell can become a click.
+    m_leftPressed = event->button() == Qt::LeftButton ? index : -1;
+    if (index < 0) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    Q_EMIT cellPressed(index, event->button());
+}
+
+void PeriodicTable::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const int pressed = m_leftPressed;
+    m_leftPressed = -1;
+    if (pressed < 0 || cellAt(event->position().toPoint()) != pressed) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    Q_EMIT cellClicked(pressed);
+}
+
+// Only the edge shows the focus: the rest of the table stays as it is painted.
+void PeriodicTable::focusInEvent(QFocusEvent *)
+{
+    updateFocusMark();
+    // After the table's own focus event, which Qt sends once this returns: the screen reader
+    // then lands on the selected cell.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &PeriodicTable::announceFocusedCell, Qt::QueuedConnection);
+}
+
+void PeriodicTable::focusOutEvent(QFocusEvent *) { updateFocusMark(); }
+
+void PeriodicTable::updateFocusMark()
+{
+    const QRect all = rect();
+    QRegion edge(all);
+    edge -= all.adjusted(kFocusMarkWidth, kFocusMarkWidth, -kFocusMarkWidth, -kFocusMarkWidth);
+    update(edge);
+}
+
+// --- Screen readers ---------------------------------------------------------------------------
+
+void PeriodicTable::announceSelection(int previous)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (previous >= 0) {
+        QAccessibleEvent removed(this, QAccessible::SelectionRemove);
+        removed.setChild(previous);
+        QAccessible::updateAccessibility(&removed);
+    }
+    if (m_selected >= 0) {
+        QAccessibleEvent added(this, QAccessible::SelectionAdd);
+        added.setChild(m_selected);
+        QAccessible::updateAccessibility(&added);
+    }
+    announceFocusedCell();
+}
+
+void PeriodicTable::announceFocusedCell()
+{
+    if (!hasFocus() || m_selected < 0 || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(m_selected);
+    QAccessible::updateAccessibility(&focus);
+}
+
+} // namespace zelmora

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "elementdata/ElementData.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace zelmora {
+
+class CaptionLayout;
+
+// The table canvas (pctTabela): one widget that paints the 118 element cells of the grid
+// (back colour, caption, the state colour of the text, the selected cell's mark), maps points
+// to cells, and reports presses, clicks and keys; the window decides what they mean. Screen
+// readers see each cell as a child of the table. The other controls on the table (markers,
+// period and group labels, selected-element display, legends) are child widgets placed on it.
+//
+// Cells are addressed by index, atomic number - 1 (0..117). An index outside that range reads
+// as empty or zero and changes nothing. Every change repaints only the cells it changes.
+class PeriodicTable : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kCellCount = ElementData::kElementCount;
+
+    // The cells stand at their grid places with their symbols, summary colours and state
+    // colours, in the widget's type at its size; none is selected.
+    explicit PeriodicTable(QWidget *parent = nullptr);
+    ~PeriodicTable() override;
+
+    // What each cell shows.
+    QRect cellRect(int index) const;             // in this widget's coordinates
+    QString cellText(int index) const;           // "Fe\r\n26", or "Fe" alone
+    QString cellToolTip(int index) const;        // "26 - Ferro"
+    std::uint32_t cellBackColor(int index) const; // 0x00BBGGRR
+    std::uint32_t cellTextColor(int index) const; // 0x00BBGGRR
+    bool cellHighlighted(int index) const;       // the selected cell: frame and bold type
+    qreal cellPointSize(int index) const;
+    QRect selectionRect() const;                 // where the selection frame is drawn; empty if none
+    int selectedCell() const { return m_selected; } // -1 if none
+
+    // The cell under a point of this widget, or -1 between and beside the cells.
+    int cellAt(const QPoint &point) const;
+
+    // What screen readers get for a cell: its name ("Ferro, 26") and its description,
+    // worked out by the describer only when asked.
+    QString cellAccessibleName(int index) const;
+    QString cellDescription(int index) const;
+
+    void setCellBackColor(int index, ElementData::ColorValue color);
+    void setCellText(int index, const QString &caption);
+    void setCellPointSize(int index, qreal pointSize);
+    void setCellToolTip(int index, const QString &toolTip);
+    void setCellAccessibleName(int index, const QString &name);
+    void setCellDescriber(std::function<QString(int index)> describer);
+
+    // Moves the selection mark, bold type and frame, to the cell (-1: none) and tells screen
+    // readers. Selecting the selected cell again changes nothing.
+    void setSelectedCell(int index);
+
+    // A left click on the cell, as screen readers press it: cellPressed, then cellClicked.
+    void pressCell(int index);
+
+    enum class Layer : unsigned {
+        Background = 0x1,    // the canvas colour under everything
+        Cells = 0x2,         // back colours and captions, the selected cell in bold type
+        SelectionMark = 0x4, // the frame around the selected cell
+        FocusMark = 0x8,     // the dashed edge that shows the keyboard focus
+        Children = 0x10,     // the controls placed on the table, as they look now
+    };
+    Q_DECLARE_FLAGS(Layers, Layer)
+    static constexpr Layers kPictureLayers{0x1 | 0x2 | 0x4 | 0x10};
+
+    // Paints the table as it stands into `target` of any painter: a widget, an image, a PDF
+    // or a printer, at any scale. The table's rect() is mapped onto `target` (stretched if the
+    // two differ in shape); edges fall on whole device pixels, so the cells and the frame stay
+    // crisp. Needs no screen: the widget may be hidden or never shown. The painter's state is
+    // left as it was. The screen is painted by this same routine.
+    void paint(QPainter &painter, const QRectF &target, Layers layers = kPictureLayers) const;
+
+Q_SIGNALS:
+    // A mouse press on a cell, with any button, and a click: a left press and release on the
+    // same cell.
+    void cellPressed(int index, Qt::MouseButton button);
+    void cellClicked(int index);
+    // Every key pressed while the table has the focus; the arrows never move the focus.
+    void keyDown(int key);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct Cell {
+        QRect rect;
+        QString text;
+        QString toolTip;
+        QString accessibleName;
+        ElementData::ColorValue back = 0xFFFFFF;
+        ElementData::ColorValue textColor = 0x000000;
+        qreal pointSize = 8.25;
+        // Captions laid out once, most recently drawn first: every scheme repaints the cells,
+        // while a caption changes only with the symbol mode and the selection's bold type.
+        mutable std::vector<std::unique_ptr<CaptionLayout>> layouts;
+    };
+    struct CaptionFont {
+        qreal pointSize;
+        bool bold;
+        QFont font;
+    };
+
+    const Cell *cell(int index) const;
+    Cell *cell(int index);
+    void paintLayers(QPainter &painter, const QRegion &area, Layers layers) const;
+    void paintCell(QPainter &painter, int index) const;
+    void paintSelectionMark(QPainter &painter) const;
+    void paintFocusMark(QPainter &painter) const;
+    void paintChildren(QPainter &painter) const;
+    const QFont &captionFont(qreal pointSize, bool bold) const;
+    const CaptionLayout &captionLayout(const Cell &cell, const QFont &font) const;
+    QRect markArea(int index) const; // a cell with its frame, where selecting it repaints
+    void updateFocusMark();
+    void announceSelection(int previous);
+    void announceFocusedCell();
+
+    std::array<Cell, kCellCount> m_cells;
+    int m_selected = -1;
+    int m_leftPressed = -1; // the cell a left press went to, until its release
+    std::function<QString(int)> m_describer;
+    mutable std::vector<CaptionFont> m_fonts;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(PeriodicTable::Layers)
+
+} // namespace zelmora
