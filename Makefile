@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 
-.PHONY: all deps configure build run test soak fuzz fuzz-deps sanitize bench screenshots docs-screenshots package clean
+.PHONY: all deps configure build run test soak fuzz fuzz-deps sanitize bench screenshots screen-reader-check docs-screenshots package clean
 
 all: build
 
@@ -64,6 +64,11 @@ bench: build
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/zelmora_screenshots $(BUILD_DIR)/screenshots
+
+# The element table as a screen reader reads it over AT-SPI: its cells, the selected one, and
+# the events of each way of selecting (needs python3-pyatspi, at-spi2-core, openbox, xdotool).
+screen-reader-check: build
+	tools/screen_reader_check.py $(BUILD_DIR)/zelmora
 
 # The Debian package, $(BUILD_DIR)/zelmora_<version>_<arch>.deb
 package: build
