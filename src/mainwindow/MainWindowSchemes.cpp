@@ -42,22 +42,23 @@ void MainWindow::buildSchemeStrip()
 
 void MainWindow::addSchemeNames()
 {
-    // Adding the first name to an empty list selects it; that is not a choice of a scheme.
+    // Adding the first name to an empty list selects it; that is not a choice of a scheme, and
+    // the list ends with none, so that choosing any scheme afterwards applies it.
     const QSignalBlocker noSchemeChoice(cmbTab);
     for (const QString &name : schemeNamesInAddedOrder())
         if (const SchemeRow *scheme = schemeNamed(name))
             insertSchemeAtPosition(cmbTab, *scheme);
+    cmbTab->setCurrentIndex(-1);
 }
 
 void MainWindow::selectSummaryScheme()
 {
-    // Walked by position, as the names are: every earlier scheme is applied on the way.
-    const QString summary = schemeName(summaryScheme());
-    for (int k = 0; k < cmbTab->count(); ++k) {
-        cmbTab->setCurrentIndex(k);
-        if (cmbTab->currentText() == summary)
-            break;
-    }
+    // Found by its name, and applied alone: the schemes before it in the list would only be
+    // painted on the hidden window and overwritten unseen, leaving the same colours, legend,
+    // caption and currentScheme.
+    const int summary = cmbTab->findText(schemeName(summaryScheme()), Qt::MatchExactly);
+    if (summary >= 0)
+        cmbTab->setCurrentIndex(summary);
 }
 
 void MainWindow::cmbTab_Click()
