@@ -359,7 +359,7 @@ void TestPeriodicTable::pictureLayers()
 }
 
 // A selection repaints the two cells with their frames, a colour one cell; choosing the
-// selected cell again, nothing; the keyboard focus, the edge alone.
+// selected cell again, nothing; a batch, its cells at its end; the keyboard focus, the edge.
 void TestPeriodicTable::repaintsOnlyWhatChanged()
 {
     auto *elsewhere = new QLineEdit(window.get());
@@ -395,6 +395,23 @@ void TestPeriodicTable::repaintsOnlyWhatChanged()
 
     QCOMPARE(paintedBy([&] { table->setSelectedCell(kIron); }), QRegion());
     QCOMPARE(paintedBy([&] { table->setCellBackColor(30, 0x123456); }), QRegion());
+
+    // A batch repaints its cells together, once it ends, and only the cells it changed:
+    // neighbours in a row as one rectangle, with the gap between them.
+    QRegion paintedDuringBatch;
+    painted = paintedBy([&] {
+        const PeriodicTable::UpdateBatch batch(*table);
+        table->setCellBackColor(61, 0x654321);
+        table->setCellBackColor(60, 0x654321);
+        table->setCellText(88, QStringLiteral("Ac\r\n89"));
+        table->setCellPointSize(2, 12);
+        table->setCellBackColor(30, 0x123456);
+        QCoreApplication::processEvents();
+        paintedDuringBatch = recorder.painted;
+    });
+    QCOMPARE(paintedDuringBatch, QRegion());
+    QCOMPARE(painted, QRegion(table->cellRect(60) | table->cellRect(61)) + table->cellRect(88) + table->cellRect(2));
+    QCOMPARE(painted.rectCount(), 3);
 
     const QRect inner = table->rect().adjusted(2, 2, -2, -2);
     painted = paintedBy([&] { table->setFocus(); });

@@ -148,6 +148,7 @@ void MainWindow::Form_Load()
 
 void MainWindow::NumberCells()
 {
+    const zelmora::PeriodicTable::UpdateBatch oneRepaint(*pctTabela);
     for (int i = 0; i < kCellCount; ++i) {
         pctTabela->setCellText(i, pctTabela->cellText(i) + QStringLiteral("\r\n") + QString::number(i + 1));
         pctTabela->setCellPointSize(i, kNumberedCellPointSize);

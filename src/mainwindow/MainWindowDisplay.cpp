@@ -94,6 +94,7 @@ void MainWindow::cmdSimb1_Click()
     if (pctTabela->cellText(0) == QLatin1String("H")) {
         NumberCells();
     } else {
+        const PeriodicTable::UpdateBatch oneRepaint(*pctTabela);
         for (int i = 0; i < kCellCount; ++i) {
             pctTabela->setCellText(i, elementSymbols[std::size_t(i)]);
             pctTabela->setCellPointSize(i, kSymbolCellPointSize);

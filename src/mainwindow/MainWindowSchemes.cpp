@@ -71,6 +71,7 @@ void MainWindow::cmbTab_Click()
     const QString name = cmbTab->currentText();
     const SchemeRow *scheme = schemeNamed(name);
     if (scheme) {
+        const PeriodicTable::UpdateBatch oneRepaint(*pctTabela);
         for (int i = 0; i < kCellCount; ++i)
             pctTabela->setCellBackColor(i, schemeCellColor(*scheme, i, initialColors));
     }

@@ -191,7 +191,7 @@ void PeriodicTable::setCellBackColor(int index, ElementData::ColorValue color)
     if (!c || c->back == color)
         return;
     c->back = color;
-    update(c->rect);
+    cellChanged(index);
 }
 
 void PeriodicTable::setCellText(int index, const QString &caption)
@@ -200,7 +200,7 @@ void PeriodicTable::setCellText(int index, const QString &caption)
     if (!c || c->text == caption)
         return;
     c->text = caption;
-    update(c->rect);
+    cellChanged(index);
 }
 
 void PeriodicTable::setCellPointSize(int index, qreal pointSize)
@@ -209,7 +209,66 @@ void PeriodicTable::setCellPointSize(int index, qreal pointSize)
     if (!c || !(pointSize > 0) || qFuzzyCompare(c->pointSize, pointSize))
         return;
     c->pointSize = pointSize;
-    update(c->rect);
+    cellChanged(index);
+}
+
+void PeriodicTable::cellChanged(int index)
+{
+    if (m_openBatches > 0)
+        m_changedInBatch.set(std::size_t(index));
+    else
+        update(m_cells[std::size_t(index)].rect);
+}
+
+PeriodicTable::UpdateBatch::UpdateBatch(PeriodicTable &table)
+    : m_table(table)
+{
+    ++m_table.m_openBatches;
+}
+
+PeriodicTable::UpdateBatch::~UpdateBatch()
+{
+    if (--m_table.m_openBatches == 0)
+        m_table.updateBatchedCells();
+}
+
+// The changed cells as one region, a rectangle for each run of neighbours in a row (the gaps
+// between them are canvas, no control stands there): a whole table is 14 rectangles, not
+// 118, which keeps every later region sum of the repaint cheap. Built top to bottom and left
+// to right, so that each rectangle is appended rather than merged in.
+void PeriodicTable::updateBatchedCells()
+{
+    if (m_changedInBatch.none())
+        return;
+    static const std::array<int, kCellCount> readingOrder = [] {
+        std::array<int, kCellCount> order{};
+        for (int i = 0; i < kCellCount; ++i)
+            order[std::size_t(i)] = i;
+        std::sort(order.begin(), order.end(), [](int a, int b) {
+            const grid::CellPlace pa = grid::cellPlace(a), pb = grid::cellPlace(b);
+            return std::pair(pa.top, pa.left) < std::pair(pb.top, pb.left);
+        });
+        return order;
+    }();
+    QRegion changed;
+    QRect run;
+    grid::CellPlace last;
+    for (int i : readingOrder) {
+        if (!m_changedInBatch.test(std::size_t(i)))
+            continue;
+        const grid::CellPlace place = grid::cellPlace(i);
+        const QRect &rect = m_cells[std::size_t(i)].rect;
+        if (!run.isNull() && place.row == last.row && place.column == last.column + 1) {
+            run |= rect;
+        } else {
+            changed += run;
+            run = rect;
+        }
+        last = place;
+    }
+    changed += run;
+    m_changedInBatch.reset();
+    update(changed);
 }
 
 void PeriodicTable::setCellToolTip(int index, const QString &toolTip)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,6 +70,21 @@ public:
 
     // A left click on the cell, as screen readers press it: cellPressed, then cellClicked.
     void pressCell(int index);
+
+    // While a batch lives, the cells changed wait to be repainted; when the last batch ends,
+    // all of them are asked for in one repaint. Asking cell by cell costs more than painting
+    // when a scheme or the symbol mode changes every cell.
+    class [[nodiscard]] UpdateBatch
+    {
+    public:
+        explicit UpdateBatch(PeriodicTable &table);
+        ~UpdateBatch();
+        UpdateBatch(const UpdateBatch &) = delete;
+        UpdateBatch &operator=(const UpdateBatch &) = delete;
+
+    private:
+        PeriodicTable &m_table;
+    };
 
     enum class Layer : unsigned {
         Background = 0x1,    // the canvas colour under everything
@@ -134,6 +150,8 @@ private:
     const QFont &captionFont(qreal pointSize, bool bold) const;
     const CaptionLayout &captionLayout(const Cell &cell, const QFont &font) const;
     QRect markArea(int index) const; // a cell with its frame, where selecting it repaints
+    void cellChanged(int index);
+    void updateBatchedCells();
     void updateFocusMark();
     void announceSelection(int previous);
     void announceFocusedCell();
@@ -141,6 +159,8 @@ private:
     std::array<Cell, kCellCount> m_cells;
     int m_selected = -1;
     int m_leftPressed = -1; // the cell a left press went to, until its release
+    int m_openBatches = 0;
+    std::bitset<kCellCount> m_changedInBatch;
     std::function<QString(int)> m_describer;
     mutable std::vector<CaptionFont> m_fonts;
 };
