@@ -94,7 +94,8 @@ public:
         Children = 0x10,     // the controls placed on the table, as they look now
     };
     Q_DECLARE_FLAGS(Layers, Layer)
-    static constexpr Layers kPictureLayers{0x1 | 0x2 | 0x4 | 0x10};
+    // The table as a picture of it shows it: everything but the focus mark.
+    static constexpr Layers kPictureLayers{Layer::Background, Layer::Cells, Layer::SelectionMark, Layer::Children};
 
     // Paints the table as it stands into `target` of any painter: a widget, an image, a PDF
     // or a printer, at any scale. The table's rect() is mapped onto `target` (stretched if the

@@ -11,13 +11,14 @@ class QPainter;
 namespace zelmora {
 
 // A plain-text caption laid out once and drawn the way QPainter::drawText(rect, flags, text)
-// draws it without wrapping: same lines, offsets and clipping, so the same pixels. A label that
-// is repainted far more often than its caption changes draws this instead of laying the text
-// out again on every paint.
+// draws it without wrapping: same lines, offsets and clipping, so the same pixels. A caption
+// that is repainted far more often than it changes (the table's cells) is drawn from this
+// instead of being laid out again on every paint.
 class CaptionLayout
 {
 public:
-    // `font` is the painter's font, which carries the paint device's resolution.
+    // `font` carries the resolution the caption is laid out for; a painter's scale draws it
+    // at any other.
     CaptionLayout(const QString &text, const QFont &font);
 
     bool matches(const QString &text, const QFont &font) const { return text == m_text && font == m_font; }
