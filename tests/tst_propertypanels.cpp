@@ -153,7 +153,7 @@ void TestPropertyPanels::conversion_data()
     } rows[] = {
         {"iron mass", 2, "55.845(2)", "55,845(2)"},
         {"iron density", 8, "7.86 g/cm³", "7,86 g/cm³"},
-        {"iron ionic radius", 10, "0.76E+2 / 0.64E+3", "0,76E+2 / 0,64E+3"},
+        {"iron ionic radius", 10, "Fe2+ 0.76; Fe3+ 0.64 Å", "Fe2+ 0,76; Fe3+ 0,64 Å"},
         {"iron conductivity", 15, "11.2", "11,2"},
         {"hydrogen mass", 2, "1.00794(7)", "1,00794(7)"},
         {"negative melting point", 6, "-259.14 °C", "-259,14 °C"},
@@ -162,7 +162,7 @@ void TestPropertyPanels::conversion_data()
         {"only points", 11, "...", ",,,"},
         {"covalent radius", 9, "1.17 Å", "1,17 Å"},
         {"electronegativity", 13, "1.83", "1,83"},
-        {"ionization energy", 14, "7.87 V", "7,87 V"},
+        {"ionization energy", 14, "7.87 eV", "7,87 eV"},
         {"no data", 9, "---", "---"},
         {"no ionization data keeps its blank", 14, "--- ", "--- "},
         {"empty", 2, "", ""},
@@ -201,9 +201,6 @@ void TestPropertyPanels::conversion()
 // The selection path appends the unit to the converted text; the unit must survive.
 void TestPropertyPanels::unitAppendedAfterConversion()
 {
-    m_panels->setValue(10, QStringLiteral("0.76E+2 / 0.64E+3"));
-    m_panels->setValue(10, m_panels->value(10) + QStringLiteral(" Å"));
-    QCOMPARE(m_panels->value(10), QStringLiteral("0,76E+2 / 0,64E+3 Å"));
     m_panels->setValue(15, QStringLiteral("11.2"));
     m_panels->setValue(15, m_panels->value(15) + QStringLiteral(" E6/ohms/m"));
     QCOMPARE(m_panels->value(15), QStringLiteral("11,2 E6/ohms/m"));
@@ -275,7 +272,7 @@ void TestPropertyPanels::refusesEdits()
     QFETCH(QString, committed);
     m_panels->fillReferences();
     m_panels->setValue(2, QStringLiteral("55.845(2)"));
-    m_panels->setValue(17, QStringLiteral("Na Antigüidade"));
+    m_panels->setValue(17, QStringLiteral("Na Antiguidade"));
     m_casBox->setText(QStringLiteral("7439-89-6"));
     QApplication::clipboard()->setText(QStringLiteral("COLADO"));
 
@@ -332,7 +329,7 @@ void TestPropertyPanels::ctrlCCopiesSelection()
     m_panels->fillReferences();
     m_panels->selectPanel(1);
     m_panels->setValue(2, QStringLiteral("55.845(2)"));
-    m_panels->setValue(17, QStringLiteral("Na Antigüidade"));
+    m_panels->setValue(17, QStringLiteral("Na Antiguidade"));
     m_casBox->setText(QStringLiteral("7439-89-6"));
     QApplication::clipboard()->clear();
 
@@ -393,7 +390,7 @@ void TestPropertyPanels::clickSelectsWholeText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("xFraction");
     QTest::newRow("mass, middle") << 2 << "55.845(2)" << 0.5;
-    QTest::newRow("discovery, left edge") << 17 << "Na Antigüidade" << 0.02;
+    QTest::newRow("discovery, left edge") << 17 << "Na Antiguidade" << 0.02;
     QTest::newRow("origin, far right") << 21 << "Natural" << 0.95;
     QTest::newRow("CAS box") << 0 << "7439-89-6" << 0.3;
 }

@@ -475,7 +475,7 @@ void TestSchemes::swatchShowsItsClassColour_data()
     const struct {
         int swatch;
         int position;
-        int member; // atomic number
+        int member; // atomic number; 0: every record gives data, so no cell has the colour
         ColorValue color;
     } rows[] = {
         // Summary.
@@ -530,7 +530,10 @@ void TestSchemes::swatchShowsItsClassColour()
     QVERIFY(label);
     QVERIFY(label->isVisible()); // the scheme shows this swatch
     QCOMPARE(hex(zelmora::toColorValue(label->palette().color(QPalette::Window))), hex(swatchColor));
-    QCOMPARE(hex(paintedColors().value(member - 1)), hex(cellColor));
+    if (member == 0)
+        QVERIFY(!paintedColors().values().contains(cellColor));
+    else
+        QCOMPARE(hex(paintedColors().value(member - 1)), hex(cellColor));
 }
 
 void TestSchemes::choosingTheAppliedSchemeChangesNothing()
