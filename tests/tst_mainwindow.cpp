@@ -254,7 +254,7 @@ void TestMainWindow::startUpState_data()
     row("optCol_1", "checked", "true");
     row("optCol_0", "checked", "false");
     row("txtValor_2", "toolTip",
-        "Valores incertos estão entre parênteses. Com asterisco, valores do isótopo mais estável. O valores têm "
+        "Valores incertos estão entre parênteses. Com asterisco, valores do isótopo mais estável. Os valores têm "
         "como referência o isótopo 12 do carbono");
     row("optPropriedades_0", "checked", "true");
     row("frmDadosG", "visible", "true");
@@ -371,7 +371,7 @@ void TestMainWindow::selectionMarkShowsOnEverySide_data()
     QTest::newRow("light blue iron") << "Propriedades (Resumo)" << 26;
     QTest::newRow("yellow cerium") << "Propriedades (Resumo)" << 58;
     QTest::newRow("darkest of the number ramp") << "Número Atômico" << 118;
-    QTest::newRow("dark lattice colour") << "Rede Cristalográfica" << 1;
+    QTest::newRow("dark lattice colour") << "Rede Cristalina" << 1;
 }
 
 // Across each side of the frame, from its outer edge inwards, some pixel must stand out from

@@ -317,7 +317,7 @@ void TestPropertyPanels::ctrlCCopiesSelection_data()
     QTest::newRow("electronic note") << "txtInfoQ" << 0 << -1
                                      << crlfToLf(zelmora::electronicNoteText());
     QTest::newRow("part of electronic note") << "txtInfoQ" << 1 << 4 << "Para";
-    QTest::newRow("part of references") << "txtRefBibliografica" << 0 << 6 << "ATOMIC";
+    QTest::newRow("part of references") << "txtRefBibliografica" << 0 << 6 << "WIESER";
 }
 
 void TestPropertyPanels::ctrlCCopiesSelection()
@@ -498,15 +498,17 @@ void TestPropertyPanels::captionsAndToolTips_data()
         {"lblNome_14", "text", "1ª E. de Ionização"},
         {"lblNome_20", "text", "Estado às CNTP (!)"},
         {"lblNome_15", "text", "Condutividade Elét."},
-        {"lblNome_13", "toolTip", "Escala de Linus Pauling"},
-        {"txtValor_13", "toolTip", "Escala de Linus Pauling "},
-        {"lblNome_10", "toolTip", "Angström (Å) ou 1E-10 m"},
-        {"txtValor_10", "toolTip", "1 Angström (Å) = 1E-10 m = 10^(-10) m"},
+        {"lblNome_13", "toolTip", "Escala de Pauling: um número sem unidade"},
+        {"txtValor_13", "toolTip", "Escala de Pauling: um número sem unidade"},
+        {"lblNome_10", "toolTip", "Raio de cada íon, com a sua carga, em ångström (Å): 1 Å = 1E-10 m"},
+        {"txtValor_10", "toolTip", "1 ångström (Å) = 1E-10 m = 10^(-10) m"},
+        {"lblNome_14", "toolTip", "Elétron-volt(s) (eV)"},
+        {"txtValor_14", "toolTip", "Elétron-volt(s) (eV)"},
         {"lblNome_15", "toolTip", "Condutividade Elétrica"},
         {"txtValor_15", "toolTip", "E+6 / ohm(s) / metro(s)"},
-        {"txtValor_20", "toolTip", "Condições normais de temperatura e pressão = 0 °C e 1atm"},
-        {"lblNome_8", "toolTip", "grama(s) / centímetro(s) cúbico(s)"},
-        {"txtValor_3", "toolTip", "K , L , M , N , O , P , Q"},
+        {"txtValor_20", "toolTip", "Condições normais de temperatura e pressão = 0 °C e 1 atm"},
+        {"lblNome_8", "toolTip", "grama(s) / centímetro(s) cúbico(s); gases: grama(s) / litro"},
+        {"txtValor_3", "toolTip", "K, L, M, N, O, P, Q"},
         {"txtValor_4", "toolTip", ""},
         {"lblNome_1", "toolTip", ""},
         {"txtInfoF", "toolTip", "Informações sobre os dados"},
@@ -660,7 +662,7 @@ void TestPropertyPanels::everyElementFitsItsBoxes()
 void TestPropertyPanels::electronicNote()
 {
     const QString expected = QStringLiteral(" Para os valores mostrados no \r\n campo Eletronegatividade\r\n\r\n"
-                                            " - A unidade é a Escala\r\n de Linus Pauling\r\n");
+                                            " - Valores na escala de\r\n Pauling, que não tem\r\n unidade\r\n");
     QCOMPARE(zelmora::electronicNoteText(), expected);
     QCOMPARE(child<QPlainTextEdit>("txtInfoQ")->toPlainText(), crlfToLf(expected));
 }
@@ -707,22 +709,22 @@ void TestPropertyPanels::referenceTextShape()
 
     const QStringList references = text.chopped(4).split(QStringLiteral("\r\n\r\n"));
     QCOMPARE(references.size(), 14);
-    const QList<qsizetype> lineCounts = {3, 2, 4, 2, 2, 2, 5, 2, 3, 3, 1, 5, 5, 2};
+    const QList<qsizetype> lineCounts = {2, 2, 4, 2, 2, 2, 5, 2, 3, 3, 1, 5, 5, 3};
     for (qsizetype i = 0; i < references.size(); ++i) {
         const QStringList lines = references[i].split(QStringLiteral("\r\n"));
         QVERIFY2(!lines.contains(QString()), qPrintable(references[i]));
         QCOMPARE(lines.size(), lineCounts[i]);
     }
     QCOMPARE(references[0].section(QStringLiteral("\r\n"), 0, 0),
-             QStringLiteral("ATOMIC WEIGHTS OF THE ELEMENTS 2005: IUPAC TECHNICAL REPORT."));
+             QStringLiteral("WIESER, M. E. (2006) Atomic weights of the elements 2005 (IUPAC Technical Report)."));
     QVERIFY(references[1].contains(QStringLiteral("(1995) \"Classificação Periódica dos Elementos da SBQ: "
                                                   "algumas explicações.\"\r\nQuímica Nova, v. 18, p. 398, 1995.")));
     QVERIFY(references[5].endsWith(QStringLiteral(" >. Acesso em: 03 jan 2008")));
     QVERIFY(references[5].contains(QStringLiteral("Disponível em:\r\n< http")));
     QVERIFY(references[11].startsWith(QStringLiteral("STANDARD ATOMIC WEIGHTS REVISED. \r\n")));
     QVERIFY(references[12].endsWith(QStringLiteral(" >.\r\nAcesso em: 25 jan 2008")));
-    QVERIFY(references[13].startsWith(QStringLiteral("Transfermio Elements. Committee en Nomenclature of Inorganic Chemistry\r\n< http")));
-    QVERIFY(references[13].endsWith(QStringLiteral(" >.")));
+    QVERIFY(references[13].contains(QStringLiteral("Names and symbols of transfermium elements")));
+    QVERIFY(references[13].endsWith(QStringLiteral("v. 69, p. 2471, 1997.")));
 }
 
 void TestPropertyPanels::noteLinesFitTheirBox_data()

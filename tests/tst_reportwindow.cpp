@@ -84,7 +84,7 @@ void TestReportWindow::reportOfTheSelectedElement_data()
                               << QStringList{
                                      "Nome = Hidrogênio - 001",
                                      "Símbolo = H",
-                                     "Cas-ID = 1333-74-0",
+                                     "CAS-ID = 1333-74-0",
                                      "Número Atômico = 1",
                                      "Massa Atômica (!) = 1,00794(7)",
                                      "Camadas = 1",
@@ -103,7 +103,7 @@ void TestReportWindow::reportOfTheSelectedElement_data()
                                      "Origem do Nome = Do grego Hydro e Genes, 'gerador de água'",
                                      "Descoberto por / Descoberto em = Henry Cavendish / 1766",
                                      "Nome em Inglês = Hydrogen",
-                                     "Rede Cristalográfica = Hexagonal Compacta",
+                                     "Rede Cristalina = Hexagonal Compacta",
                                      "Estado às CNTP (!) = Gasoso",
                                      "Origem = Natural",
                                      "Nome em Espanhol = Hidrógeno",
@@ -113,7 +113,7 @@ void TestReportWindow::reportOfTheSelectedElement_data()
                                       << QStringList{
                                              "Nome = Ferro - 026",
                                              "Símbolo = Fe",
-                                             "Cas-ID = 7439-89-6",
+                                             "CAS-ID = 7439-89-6",
                                              "Número Atômico = 26",
                                              "Massa Atômica (!) = 55,845(2)",
                                              "Camadas = 2,8,14,2",
@@ -127,12 +127,12 @@ void TestReportWindow::reportOfTheSelectedElement_data()
                                              "Raio Atômico = 1,26 Å",
                                              "Volume Atômico = 7,1 cm³/mol",
                                              "Eletronegatividade = 1,83",
-                                             "1ª E. de Ionização = 7,87 V",
+                                             "1ª E. de Ionização = 7,87 eV",
                                              "Condutividade Elét. = 11,2 E6/ohms/m",
                                              "Origem do Nome = ---",
-                                             "Descoberto por / Descoberto em = Na Antigüidade",
+                                             "Descoberto por / Descoberto em = Na Antiguidade",
                                              "Nome em Inglês = Iron",
-                                             "Rede Cristalográfica = Cúbica de Corpo Centrado",
+                                             "Rede Cristalina = Cúbica de Corpo Centrado",
                                              "Estado às CNTP (!) = Sólido",
                                              "Origem = Natural",
                                              "Nome em Espanhol = Hierro",
@@ -141,10 +141,10 @@ void TestReportWindow::reportOfTheSelectedElement_data()
     // No data: "---" without the units.
     QTest::newRow("helium: no radius, no conductivity")
         << 2
-        << QStringList{"Nome = Hélio - 002", "Símbolo = He", "Cas-ID = 7440-59-7", "Número Atômico = 2",
+        << QStringList{"Nome = Hélio - 002", "Símbolo = He", "CAS-ID = 7440-59-7", "Número Atômico = 2",
                        "Massa Atômica (!) = 4,002602(2)", "Camadas = 2", "Configuração Eletrônica = 1s2",
                        "Orbital = 1s2", "Fusão = -272 °C a 26 atm", "Ebulição = -268,93 °C",
-                       "Densidade (!) = 0,1785 g/cm³", "Raio Covalente = ---", "Raio Iônico = ---",
+                       "Densidade (!) = 0,1785 g/L", "Raio Covalente = ---", "Raio Iônico = ---",
                        "Raio Atômico = ---", "Volume Atômico = 31,8 cm³/mol", "Eletronegatividade = ---"}
         << false;
 }

@@ -78,10 +78,10 @@ constexpr AtomicNumberRange kOtherMetalOwnShade[] = {113};
 
 constexpr SchemeClass kClasses[] = {
     {"Metais Alcalinos", kAlkaliMetals, 0, kAlkali},
-    {"Metais Alcalino - Terrosos", kAlkalineEarthMetals, 1, kAlkalineEarth},
+    {"Metais Alcalino-Terrosos", kAlkalineEarthMetals, 1, kAlkalineEarth},
     {"Metais de Transição", 0xFFBB66, 2, kTransition},
     {"Outros Metais", 0xEE9944, 3, kOtherMetals},
-    {"Não - Metais (Ametais)", kNonmetals, 5, kNonmetalMembers},
+    {"Não Metais (Ametais)", kNonmetals, 5, kNonmetalMembers},
     {"Ametais Calcogênios", kChalcogens, 6, kChalcogenMembers},
     {"Ametais Halogênios", kHalogens, 7, kHalogenMembers},
     {"Gases Nobres", kNobleGases, 8, kNobleGasMembers},
@@ -224,13 +224,13 @@ constexpr AtomicNumberRange kUpTo265[] = {19, 37, 88};
 constexpr AtomicNumberRange kAbove265[] = {55, 87};
 constexpr AtomicNumberRange kNoData[] = {2, 61, {96, 118}};
 constexpr SchemeClass kClasses[] = {
-    {"0 à  0,65 Å", 0x00CCFF, 44, kUpTo065},
-    {"0,66 à 1 Å", 0x50EEFF, 45, kUpTo1},
-    {"1 à 1,32 Å", 0x00D189, 46, kUpTo132},
-    {"1,33 à 1,65 Å", 0xFFBB66, 47, {}},
-    {"1,66 à 1,99 Å", 0xEE9944, 48, kUpTo199},
-    {"2 à 2,22 Å", 0xC4C2FF, 42, kUpTo222},
-    {"2,23 à 2,65 Å", 0x5E8BAD, 49, kUpTo265},
+    {"0 a 0,65 Å", 0x00CCFF, 44, kUpTo065},
+    {"0,66 a 1 Å", 0x50EEFF, 45, kUpTo1},
+    {"1 a 1,32 Å", 0x00D189, 46, kUpTo132},
+    {"1,33 a 1,65 Å", 0xFFBB66, 47, {}},
+    {"1,66 a 1,99 Å", 0xEE9944, 48, kUpTo199},
+    {"2 a 2,22 Å", 0xC4C2FF, 42, kUpTo222},
+    {"2,23 a 2,65 Å", 0x5E8BAD, 49, kUpTo265},
     {"Maior que 2,65 Å", 0x99A8FF, 50, kAbove265},
     {"Sem dados", 0xD1C9B8, 43, kNoData},
 };
@@ -249,15 +249,15 @@ constexpr AtomicNumberRange kUpTo232[] = {4, 20};
 constexpr AtomicNumberRange kAbove232[] = {13, 29, 47, 79};
 constexpr AtomicNumberRange kNoData[] = {{104, 118}};
 constexpr SchemeClass kClasses[] = {
-    {"0 à 32 W/m/K", 0xEAA76A, 59, kUpTo32},
-    {"33 à 65 W/m/K", 0x00D189, 58, kUpTo65},
-    {"66 à 99 W/m/K", 0x50EEFF, 57, kUpTo99},
-    {"100 à 132 W/m/K", 0x8A68FF, 56, kUpTo132},
-    {"133 à 165 W/m/K", 0x00CCFF, 54, kUpTo165},
-    {"166 à 199 W/m/K", 0x99A8FF, 55, kUpTo199},
-    {"200 à 232 W/m/K", 0xC4C2FF, 60, kUpTo232},
+    {"0 a 32 W/(m·K)", 0xEAA76A, 59, kUpTo32},
+    {"33 a 65 W/(m·K)", 0x00D189, 58, kUpTo65},
+    {"66 a 99 W/(m·K)", 0x50EEFF, 57, kUpTo99},
+    {"100 a 132 W/(m·K)", 0x8A68FF, 56, kUpTo132},
+    {"133 a 165 W/(m·K)", 0x00CCFF, 54, kUpTo165},
+    {"166 a 199 W/(m·K)", 0x99A8FF, 55, kUpTo199},
+    {"200 a 232 W/(m·K)", 0xC4C2FF, 60, kUpTo232},
     // The cells take a shade next to the swatch's.
-    {"Maior que 232 W/m/K", 0x538BAD, 61, kAbove232, 0x5E8BAD},
+    {"Maior que 232 W/(m·K)", 0x538BAD, 61, kAbove232, 0x5E8BAD},
     {"Sem dados", 0xD1C9B8, 62, kNoData},
 };
 } // namespace thermal
