@@ -397,7 +397,7 @@ void PeriodicTable::paintChildren(QPainter &painter) const
 
 // The widget's type at the cell's size and weight, resolved for this widget's screen. Captions
 // are laid out in it whatever device they are painted on; the painter's scale does the rest.
-const QFont &PeriodicTable::captionFont(qreal pointSize, bool bold) const
+QFont PeriodicTable::captionFont(qreal pointSize, bool bold) const
 {
     for (const CaptionFont &known : m_fonts)
         if (known.bold == bold && qFuzzyCompare(known.pointSize, pointSize))

@@ -148,7 +148,7 @@ private:
     void paintSelectionMark(QPainter &painter) const;
     void paintFocusMark(QPainter &painter) const;
     void paintChildren(QPainter &painter) const;
-    const QFont &captionFont(qreal pointSize, bool bold) const;
+    QFont captionFont(qreal pointSize, bool bold) const;
     const CaptionLayout &captionLayout(const Cell &cell, const QFont &font) const;
     QRect markArea(int index) const; // a cell with its frame, where selecting it repaints
     void cellChanged(int index);
