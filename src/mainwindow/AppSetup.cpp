@@ -7,34 +7,13 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace zelmora {
-
-namespace {
-bool isSet(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-} // namespace
-
-bool displayAvailable()
-{
-    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-}
-
-int reportNoDisplay()
-{
-    std::fputs("Zelmora needs a graphical display and none was found (DISPLAY is not set); "
-               "to try it without a screen, run it under Xvfb: xvfb-run -a build/zelmora\n",
-               stderr);
-    return 2;
-}
 
 void installFontSubstitutes()
 {
@@ -42,6 +21,16 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+}
+
+void warnIfFontsMissing()
+{
+    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        return;
+    std::fputs("O Zelmora não encontrou as fontes Liberation, para as quais suas janelas foram feitas, e os textos "
+               "podem aparecer como caixas vazias; instale o pacote fonts-liberation: "
+               "sudo apt-get install fonts-liberation\n",
+               stderr);
 }
 
 bool installQtTranslation(QApplication &app)
