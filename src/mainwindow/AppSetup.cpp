@@ -1,6 +1,7 @@
 #include "mainwindow/AppSetup.h"
 
 #include "widgets/AccessibleWidgets.h"
+#include "widgets/ModalGuard.h"
 #include "widgets/ReadableStyle.h"
 #include "widgets/Theme.h"
 #include "widgets/ToolTipWrap.h"
@@ -61,6 +62,7 @@ void setUpApplication(QApplication &app)
     if (!app.findChild<ToolTipWrapper *>(QString(), Qt::FindDirectChildrenOnly))
         app.installEventFilter(new ToolTipWrapper(&app));
     installAccessibleWidgets();
+    installModalGuard(app);
 
     installFontSubstitutes();
     // The main window's type, so that tool tips and list pop-ups show their text as the window

@@ -16,8 +16,8 @@ void warnIfFontsMissing();
 // folder; false when the translation is not installed. Idempotent.
 bool installQtTranslation(QApplication &app);
 
-// Name, version, Qt's texts, fonts, style, tool tips and accessibility shared by the program,
-// its tests and benchmarks. Idempotent.
+// Name, version, Qt's texts, fonts, style, tool tips, accessibility and the modal windows' hold
+// on the windows behind them, shared by the program, its tests and benchmarks. Idempotent.
 void setUpApplication(QApplication &app);
 
 } // namespace zelmora
