@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -26,7 +26,9 @@ void installFontSubstitutes()
 
 void warnIfFontsMissing()
 {
-    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+    // The type the window was built in has its engine loaded: asking what it found costs nothing,
+    // where looking the family up in the font database would read its styles.
+    if (QFontInfo(QApplication::font()).family() == QLatin1String("Liberation Sans"))
         return;
     std::fputs("O Zelmora não encontrou as fontes Liberation, para as quais suas janelas foram feitas, e os textos "
                "podem aparecer como caixas vazias; instale o pacote fonts-liberation: "
