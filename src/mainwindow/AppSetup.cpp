@@ -1,6 +1,7 @@
 #include "mainwindow/AppSetup.h"
 
 #include "widgets/AccessibleWidgets.h"
+#include "widgets/MemoryReturn.h"
 #include "widgets/ModalGuard.h"
 #include "widgets/ReadableStyle.h"
 #include "widgets/Theme.h"
@@ -65,6 +66,7 @@ void setUpApplication(QApplication &app)
         app.installEventFilter(new ToolTipWrapper(&app));
     installAccessibleWidgets();
     installModalGuard(app);
+    installMemoryReturn(app);
 
     installFontSubstitutes();
     // The main window's type, so that tool tips and list pop-ups show their text as the window

@@ -16,8 +16,9 @@ void warnIfFontsMissing();
 // folder; false when the translation is not installed. Idempotent.
 bool installQtTranslation(QApplication &app);
 
-// Name, version, Qt's texts, fonts, style, tool tips, accessibility and the modal windows' hold
-// on the windows behind them, shared by the program, its tests and benchmarks. Idempotent.
+// Name, version, Qt's texts, fonts, style, tool tips, accessibility, the modal windows' hold
+// on the windows behind them and the memory kept in bounds, shared by the program, its tests
+// and benchmarks. Idempotent.
 void setUpApplication(QApplication &app);
 
 } // namespace zelmora
