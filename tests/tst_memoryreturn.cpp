@@ -2,28 +2,13 @@
 // after a secondary window closes or the main window is restored from maximised.
 
 #include "GuiTest.h"
+#include "ResidentMemory.h"
 
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 namespace {
-
-constexpr double kMiB = 1024.0 * 1024.0;
-
-double residentMiB()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / kMiB;
-}
 
 // A window of `size` on screen, painted: its backing store is an image of that size.
 std::unique_ptr<QWidget> paintedWindow(QSize size)

@@ -1,5 +1,7 @@
 #include "widgets/MemoryReturn.h"
 
+#include "widgets/ApplicationFilter.h"
+
 #include <QCoreApplication>
 #include <QPixmapCache>
 #include <QResizeEvent>
@@ -69,12 +71,8 @@ private:
 
 void installMemoryReturn(QCoreApplication &app)
 {
-    const QString name = QStringLiteral("zelmora-memory-return");
-    if (app.findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
-        return;
-    auto *memoryReturn = new MemoryReturn(&app);
-    memoryReturn->setObjectName(name);
-    app.installEventFilter(memoryReturn);
+    installApplicationFilterOnce(app, QStringLiteral("zelmora-memory-return"),
+                                 [](QObject *parent) { return new MemoryReturn(parent); });
     QPixmapCache::setCacheLimit(kPixmapCacheKiB);
 }
 

@@ -1,5 +1,7 @@
 #include "widgets/ModalGuard.h"
 
+#include "widgets/ApplicationFilter.h"
+
 #include <QApplication>
 #include <QEvent>
 
@@ -64,12 +66,8 @@ bool behindModalWindow(const QObject *object)
 
 void installModalGuard(QCoreApplication &app)
 {
-    const QString name = QStringLiteral("zelmora-modal-guard");
-    if (app.findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
-        return;
-    auto *guard = new ModalGuard(&app);
-    guard->setObjectName(name);
-    app.installEventFilter(guard);
+    installApplicationFilterOnce(app, QStringLiteral("zelmora-modal-guard"),
+                                 [](QObject *parent) { return new ModalGuard(parent); });
 }
 
 } // namespace zelmora
