@@ -11,6 +11,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTimer>
@@ -27,7 +29,8 @@ namespace {
 using Route = std::function<void(QWidget *mainWindow)>;
 
 // What the main window's handlers change: options, lists and their drop-downs, the demo, the
-// cells' captions, the group labels, and which windows are shown.
+// table as it is drawn (cells, captions, colours, selection, group labels), and which windows
+// are shown.
 QStringList stateOf(QWidget *mainWindow)
 {
     QStringList state;
@@ -38,7 +41,10 @@ QStringList stateOf(QWidget *mainWindow)
         state << QStringLiteral("%1 %2%3").arg(list->objectName()).arg(list->currentIndex())
                      .arg(list->view()->isVisible() ? QStringLiteral(" open") : QString());
     state << QStringLiteral("demo %1").arg(control<QTimer>(mainWindow, QStringLiteral("tmp"))->isActive());
-    state << guitest::textOf(mainWindow, QStringLiteral("lbl_0")) << guitest::textOf(mainWindow, QStringLiteral("lblfamilia_0"));
+    const QImage table = control(mainWindow, QStringLiteral("pctTabela"))->grab().toImage();
+    state << QStringLiteral("table drawn ")
+                 + QCryptographicHash::hash(QByteArrayView(table.constBits(), table.sizeInBytes()), QCryptographicHash::Md5)
+                       .toHex();
     for (const QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible())
             state << QStringLiteral("shown: ") + window->objectName() + QLatin1Char(' ') + window->metaObject()->className();
@@ -68,20 +74,51 @@ Route actOnOtherOption(const QString &group, int count, const QString &action)
     };
 }
 
-// A cell other than the selected one.
-QString otherCell(QWidget *mainWindow)
+void sendClick(QWidget *target, QPointF at, Qt::MouseButton button = Qt::LeftButton)
 {
-    const int selected = control<QComboBox>(mainWindow, QStringLiteral("cmbN"))->currentIndex();
-    return QStringLiteral("lbl_%1").arg((selected + 1) % MainWindow::kCellCount);
-}
-
-void sendClick(QWidget *target, Qt::MouseButton button = Qt::LeftButton)
-{
-    const QPointF at = target->rect().center();
     QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &press);
     QCoreApplication::sendEvent(target, &release);
+}
+
+void sendClick(QWidget *target, Qt::MouseButton button = Qt::LeftButton)
+{
+    sendClick(target, target->rect().center(), button);
+}
+
+// A cell other than the selected one: its accessibility node, and a click sent to it. Cells
+// are widgets of their own (lbl_N) or painted by the table, whose child i is cell i.
+int otherCell(QWidget *mainWindow)
+{
+    const int selected = control<QComboBox>(mainWindow, QStringLiteral("cmbN"))->currentIndex();
+    return (selected + 1) % MainWindow::kCellCount;
+}
+
+QAccessibleInterface *cellNode(QWidget *mainWindow, int index)
+{
+    if (QWidget *cell = control(mainWindow, QStringLiteral("lbl_%1").arg(index)))
+        return QAccessible::queryAccessibleInterface(cell);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(control(mainWindow, QStringLiteral("pctTabela")));
+    return table ? table->child(index) : nullptr;
+}
+
+void pressOtherCell(QWidget *mainWindow)
+{
+    QAccessibleInterface *node = cellNode(mainWindow, otherCell(mainWindow));
+    QVERIFY(node && node->actionInterface());
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void sendClickOnOtherCell(QWidget *mainWindow, Qt::MouseButton button)
+{
+    const int index = otherCell(mainWindow);
+    if (QWidget *cell = control(mainWindow, QStringLiteral("lbl_%1").arg(index)))
+        return sendClick(cell, button);
+    QWidget *table = control(mainWindow, QStringLiteral("pctTabela"));
+    QAccessibleInterface *node = cellNode(mainWindow, index);
+    QVERIFY(table && node);
+    sendClick(table, table->mapFromGlobal(node->rect().center()), button);
 }
 
 void sendKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
@@ -92,8 +129,21 @@ void sendKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt:
     QCoreApplication::sendEvent(target, &release);
 }
 
-// Qt's press on a push button clicks it a tenth of a second later.
-void settle() { QTest::qWait(250); }
+// Qt's press on a push button shows it down and clicks it a tenth of a second later: wait for
+// the click, however slow the machine.
+void settle()
+{
+    QTest::qWait(150);
+    const auto anyButtonDown = [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+                if (button->isDown())
+                    return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!anyButtonDown(), 5000);
+    QCoreApplication::processEvents();
+}
 
 } // namespace
 
@@ -136,7 +186,12 @@ void TestModalWindows::initTestCase()
     QVERIFY(tmp && txtBusca);
 }
 
-void TestModalWindows::init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("[Rr]ecursive"))); }
+// Iron: away from both ends of the list, so that a step, an arrow key or a press moves.
+void TestModalWindows::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("[Rr]ecursive")));
+    control<QComboBox>(window.get(), QStringLiteral("cmbN"))->setCurrentIndex(25);
+}
 
 void TestModalWindows::cleanup()
 {
@@ -200,8 +255,7 @@ void TestModalWindows::userRoutesBehindReport_data()
     QTest::newRow("panel option toggled") << actOnOtherOption(QStringLiteral("optPropriedades"), 4, toggle) << true;
     QTest::newRow("Visível toggled") << act(QStringLiteral("chkOnTop"), toggle) << true;
     QTest::newRow("Visível pressed") << act(QStringLiteral("chkOnTop"), press) << true;
-    QTest::newRow("cell pressed") << Route([](QWidget *w) { act(otherCell(w), QAccessibleActionInterface::pressAction())(w); })
-                                  << true;
+    QTest::newRow("cell pressed") << Route(pressOtherCell) << true;
     QTest::newRow("legend swatch pressed") << act(QStringLiteral("lblLegenda_1"), press) << false;
     QTest::newRow("logo pressed") << act(QStringLiteral("Picture5"), press) << false;
     QTest::newRow("logo picture pressed") << act(QStringLiteral("imgVelkarn"), press) << false;
@@ -209,7 +263,7 @@ void TestModalWindows::userRoutesBehindReport_data()
     QTest::newRow("scheme list menu shown") << act(QStringLiteral("cmbTab"), showMenu) << true;
 
     // Input events sent straight to the controls, as a test tool or another program can.
-    QTest::newRow("cell: mouse press sent") << Route([](QWidget *w) { sendClick(control(w, otherCell(w)), Qt::RightButton); })
+    QTest::newRow("cell: mouse press sent") << Route([](QWidget *w) { sendClickOnOtherCell(w, Qt::RightButton); })
                                             << true;
     QTest::newRow("Animar: click sent") << Route([](QWidget *w) { sendClick(control(w, QStringLiteral("cmdAni"))); })
                                         << true;
@@ -280,9 +334,9 @@ void TestModalWindows::everyModalWindowHolds()
     const Route route = [](QWidget *w) {
         for (const char *name : {"cmdRel", "cmdSobre", "cmdAni", "cmdNox", "cmdInfo"})
             act(QLatin1String(name), QAccessibleActionInterface::pressAction())(w);
-        act(otherCell(w), QAccessibleActionInterface::pressAction())(w);
+        pressOtherCell(w);
         act(QStringLiteral("imgVelkarn"), QAccessibleActionInterface::pressAction())(w);
-        sendClick(control(w, otherCell(w)));
+        sendClickOnOtherCell(w, Qt::LeftButton);
     };
     QStringList before, after;
     QVERIFY(behindModalWindow([this, opener] { QTest::mouseClick(control(window.get(), opener), Qt::LeftButton); }, route,
