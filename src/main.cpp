@@ -1,19 +1,20 @@
 #include "mainwindow/AppSetup.h"
 #include "mainwindow/FontConfigWarmUp.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PlatformStart.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    if (!zelmora::displayAvailable())
-        return zelmora::reportNoDisplay();
-
+    zelmora::PlatformStartWatch platformStart; // no window system: one sentence, not an abort
     const zelmora::FontConfigWarmUp fontConfig; // overlaps the window-system connection
     QApplication app(argc, argv);
+    platformStart.started();
     zelmora::setUpApplication(app);
 
     MainWindow window;
+    zelmora::warnIfFontsMissing();
     window.show();
     return app.exec();
 }

@@ -90,6 +90,7 @@ private:
     void buildSearchBox();
     void buildButtonBar();
     void connectHandlers();
+    void onClick(QAbstractButton *button, void (MainWindow::*handler)());
     void nameForAccessibility();          // MainWindowAccessibility.cpp
     QString cellDescription(int index) const;
 

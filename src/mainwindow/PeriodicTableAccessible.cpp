@@ -1,6 +1,7 @@
 #include "mainwindow/PeriodicTableAccessible.h"
 
 #include "mainwindow/PeriodicTable.h"
+#include "widgets/ModalGuard.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -13,7 +14,8 @@ namespace zelmora {
 namespace {
 
 // One cell: a button named by element and number ("Ferro, 26"), described by its state and
-// the current scheme's class, pressed as a click presses it, selected while it is highlighted.
+// the current scheme's class, pressed as a click presses it (not behind a modal window),
+// selected while it is highlighted.
 // It asks the table for everything, so it never goes stale.
 class CellAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
@@ -86,7 +88,7 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && m_table)
+        if (action == pressAction() && m_table && !behindModalWindow(m_table))
             m_table->pressCell(m_index);
     }
 

@@ -3,7 +3,8 @@
 namespace zelmora {
 
 // Lets screen readers see the project's clickable labels (swatches, the logo's frame) and
-// pictures as buttons they can name and press. Call once the application exists; idempotent.
+// pictures as buttons they can name and press, and keeps every press, options and check boxes
+// included, from acting behind a modal window. Call once the application exists; idempotent.
 void installAccessibleWidgets();
 
 } // namespace zelmora
