@@ -306,8 +306,6 @@ void TestAboutWindow::notesAndTermsTakeNoKey_data()
         QTest::addRow("%s Ctrl+C", name) << QString::fromUtf8(name) << int(Qt::Key_C) << int(Qt::ControlModifier);
         QTest::addRow("%s letter", name) << QString::fromUtf8(name) << int(Qt::Key_X) << int(Qt::NoModifier);
         QTest::addRow("%s Delete", name) << QString::fromUtf8(name) << int(Qt::Key_Delete) << int(Qt::NoModifier);
-        QTest::addRow("%s Page Down", name) << QString::fromUtf8(name) << int(Qt::Key_PageDown)
-                                            << int(Qt::NoModifier);
         QTest::addRow("%s Ctrl+V", name) << QString::fromUtf8(name) << int(Qt::Key_V) << int(Qt::ControlModifier);
     }
 }

@@ -2,8 +2,11 @@
 
 #include "widgets/ClickableLabel.h"
 #include "widgets/PictureWidget.h"
+#include "widgets/ReadOnlyTextAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace zelmora {
 
@@ -79,6 +82,12 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
         return new ClickableLabelAccessible(label);
     if (auto *picture = qobject_cast<PictureWidget *>(object))
         return new PictureAccessible(picture);
+    // Asked once per box, which is read-only from the start: value boxes, the lists' fields
+    // and the boxes of fixed texts.
+    if (auto *line = qobject_cast<QLineEdit *>(object); line && line->isReadOnly())
+        return readOnlyTextAccessible(line);
+    if (auto *box = qobject_cast<QPlainTextEdit *>(object); box && box->isReadOnly())
+        return readOnlyTextAccessible(box);
     return nullptr;
 }
 
