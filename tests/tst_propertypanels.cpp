@@ -462,7 +462,7 @@ void TestPropertyPanels::captionsAndToolTips_data()
     } rows[] = {
         {"optPropriedades_0", "text", "&Gerais"},
         {"optPropriedades_1", "toolTip", "Mostra os dados físicos"},
-        {"optPropriedades_2", "text", "&Eletrônicas"},
+        {"optPropriedades_2", "text", "E&letrônicas"}, // E is the main window's "Sobr&e"
         {"optPropriedades_2", "toolTip", ""},
         {"optPropriedades_3", "text", "Ref. &Bibliográficas"},
         {"optPropriedades_3", "toolTip", "Mostra as Referências Bibliográficas"},

@@ -6,6 +6,7 @@
 #include "mainwindow/LegendFrame.h"
 #include "mainwindow/PropertyPanels.h"
 #include "mainwindow/RandomPick.h"
+#include "mainwindow/SchemeTable.h"
 #include "mainwindow/SearchBox.h"
 #include "mainwindow/TableCanvas.h"
 #include "widgets/FocusWatch.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildInterface();
     nameForAccessibility();
     connectHandlers();
+    orderFocus();
     for (zelmora::ElementCell *cell : lbl)
         cell->holdBackColor(true);
     Form_Load();
@@ -74,6 +76,7 @@ void MainWindow::connectHandlers()
     connect(cmdA2, &QAbstractButton::clicked, this, &MainWindow::cmdA2_Click);
     connect(cmdP2, &QAbstractButton::clicked, this, &MainWindow::cmdP2_Click);
     connect(frmLegenda, &zelmora::LegendFrame::swatchClicked, this, &MainWindow::lblLegenda_Click);
+    frmLegenda->setActingSwatches([](int swatch) { return zelmora::schemeForSwatch(swatch) != nullptr; });
 
     connect(cmdRel, &QAbstractButton::clicked, this, &MainWindow::cmdRel_Click);
     connect(cmdInfo, &QAbstractButton::clicked, this, &MainWindow::cmdInfo_Click);
@@ -88,7 +91,7 @@ void MainWindow::connectHandlers()
             if (selected)
                 optCol_Click(i);
         });
-        connect(FocusWatch::watch(optCol[std::size_t(i)]), &FocusWatch::gotFocus, this,
+        connect(FocusWatch::passOn(optCol[std::size_t(i)]), &FocusWatch::gotFocus, this,
                 [this, i] { optCol_GotFocus(i); });
     }
     connect(chkOnTop, &QAbstractButton::toggled, this, &MainWindow::chkOnTop_Click);

@@ -53,6 +53,7 @@ class ValueBox;
 //                            maximised or restored
 //   MainWindowDemo.cpp       the demo: a random element, scheme and options every half second
 //   MainWindowAccessibility.cpp  what screen readers hear: control names, cell descriptions
+//   MainWindowFocus.cpp      the Tab order round the window, the lists' and search box's access keys
 //   MainWindowSearch.cpp     the search box and its button; what a search finds is decided
 //                            apart from the window, in ElementSearch.cpp
 class MainWindow : public QWidget
@@ -91,6 +92,7 @@ private:
     void buildButtonBar();
     void connectHandlers();
     void nameForAccessibility();          // MainWindowAccessibility.cpp
+    void orderFocus();                    // MainWindowFocus.cpp
     QString cellDescription(int index) const;
 
     // Start-up and closing (MainWindow.cpp).

@@ -180,6 +180,7 @@ void MainWindow::buildLowerArea()
     imgVelkarn->setGeometry(Picture5->rect());
     imgVelkarn->setCursor(Qt::PointingHandCursor);
     imgVelkarn->setToolTip(QStringLiteral("Clique!"));
+    imgVelkarn->setFocusPolicy(Qt::TabFocus); // the mouse leaves the focus where it is
 }
 
 // The element row mirrors the scheme strip below it.
@@ -233,7 +234,8 @@ void MainWindow::buildButtonBar()
     cmdSobre = barControl<QPushButton>(Picture2, 0, 2, "cmdSobre", "Sobr&e", "Mostra informações sobre o software");
     cmdFechar = barControl<QPushButton>(Picture2, 0, 3, "cmdFechar", "Fechar", "Fecha o software");
     chkOnTop = barControl<QCheckBox>(Picture2, 1, 0, "chkOnTop", "&Visível", "Sempre Visível");
-    cmdNox = barControl<QPushButton>(Picture2, 1, 1, "cmdNox", "&Nox", "Exibe uma tabela com os cátions");
+    // "A&nimar" above has N: the later caption takes another letter of its word.
+    cmdNox = barControl<QPushButton>(Picture2, 1, 1, "cmdNox", "N&ox", "Exibe uma tabela com os cátions");
     cmdInfo = barControl<QPushButton>(Picture2, 1, 2, "cmdInfo", "&Mais Info",
                                       "Exibe informações sobre a tabela periódica");
     cmdSimb1 = barControl<QPushButton>(Picture2, 1, 3, "cmdSimb1", "&Símbolo",

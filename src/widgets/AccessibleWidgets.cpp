@@ -13,7 +13,8 @@ namespace zelmora {
 namespace {
 
 // A clickable label: a button named by its accessible name or else its caption, described by
-// its describer when it has one (worked out only when asked), pressed as a click does.
+// its describer when it has one (worked out only when asked), pressed as a click does. One whose
+// clicks do nothing is what it shows: a picture (a legend swatch) or a text (a heading).
 class ClickableLabelAccessible : public QAccessibleWidget
 {
 public:
@@ -22,26 +23,39 @@ public:
     {
     }
 
+    QAccessible::Role role() const override
+    {
+        if (!label()->isInert())
+            return QAccessible::Button;
+        return label()->text().isEmpty() ? QAccessible::Graphic : QAccessible::StaticText;
+    }
+
     QString text(QAccessible::Text t) const override
     {
-        const auto *label = static_cast<const ClickableLabel *>(widget());
-        if (t == QAccessible::Name && label->accessibleName().isEmpty())
-            return label->text();
-        if (t == QAccessible::Description && label->accessibleDescription().isEmpty())
-            if (const QString described = label->describe(); !described.isEmpty())
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
+        if (t == QAccessible::Description && label()->accessibleDescription().isEmpty())
+            if (const QString described = label()->describe(); !described.isEmpty())
                 return described;
         return QAccessibleWidget::text(t);
     }
 
-    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override
+    {
+        return label()->isInert() ? QAccessibleWidget::actionNames()
+                                  : QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
 
     void doAction(const QString &action) override
     {
-        if (action == pressAction())
-            static_cast<ClickableLabel *>(widget())->click();
+        if (action == pressAction() && !label()->isInert())
+            label()->click();
         else
             QAccessibleWidget::doAction(action);
     }
+
+private:
+    ClickableLabel *label() const { return static_cast<ClickableLabel *>(widget()); }
 };
 
 // A picture: a button when something listens to its clicks, otherwise a graphic.

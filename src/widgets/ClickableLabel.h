@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/ClickTracker.h"
+#include "widgets/KeyboardPress.h"
 
 #include <QLabel>
 
@@ -9,7 +10,9 @@
 namespace zelmora {
 
 // A label that reports the mouse: a press and a release with any button, and a click. Table
-// cells, legend swatches and the About window's OK label are such labels.
+// cells, legend swatches and the About window's OK label are such labels. Given a focus policy
+// it takes the keyboard as a push button does (Space, Enter) and shows a mark while it has the
+// focus.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -24,6 +27,11 @@ public:
     void setDescriber(std::function<QString()> describer) { m_describer = std::move(describer); }
     QString describe() const { return m_describer ? m_describer() : QString(); }
 
+    // A label whose clicks do nothing: screen readers get it as what it shows, a picture or a
+    // text, rather than as a button.
+    void setInert(bool inert) { m_inert = inert; }
+    bool isInert() const { return m_inert; }
+
 Q_SIGNALS:
     void pressed(Qt::MouseButton button);
     void released(Qt::MouseButton button);
@@ -32,10 +40,16 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     ClickTracker m_click;
+    KeyboardPress m_key;
     std::function<QString()> m_describer;
+    bool m_inert = false;
 };
 
 } // namespace zelmora

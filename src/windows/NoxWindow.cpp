@@ -48,7 +48,7 @@ QPushButton *button(QWidget *window, const char *name, const char *caption, int 
     auto *result = new QPushButton(QString::fromUtf8(caption), window);
     result->setObjectName(QLatin1String(name));
     build::place(result, left, kButtonTop, kButtonWidth, kButtonHeight);
-    result->setAutoDefault(false);
+    result->setAutoDefault(true); // Enter presses the button that has the focus
     return result;
 }
 
