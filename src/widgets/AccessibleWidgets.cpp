@@ -1,6 +1,7 @@
 #include "widgets/AccessibleWidgets.h"
 
 #include "widgets/ClickableLabel.h"
+#include "widgets/PaintedPicture.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/ReadOnlyTextAccessible.h"
 
@@ -96,6 +97,8 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
         return new ClickableLabelAccessible(label);
     if (auto *picture = qobject_cast<PictureWidget *>(object))
         return new PictureAccessible(picture);
+    if (auto *painted = qobject_cast<PaintedPicture *>(object))
+        return new QAccessibleWidget(painted, QAccessible::Graphic);
     // Asked once per box, which is read-only from the start: value boxes, the lists' fields
     // and the boxes of fixed texts.
     if (auto *line = qobject_cast<QLineEdit *>(object); line && line->isReadOnly())
