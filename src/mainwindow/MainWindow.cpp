@@ -171,6 +171,7 @@ void MainWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    centreOnNextLayout = true;
     Form_Resize();
     focusTable();
 }
@@ -188,8 +189,13 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 void MainWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        Form_Resize();
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates enlargedOrHidden = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    if ((static_cast<QWindowStateChangeEvent *>(event)->oldState() & enlargedOrHidden)
+        && !(windowState() & enlargedOrHidden))
+        centreOnNextLayout = true; // restored
+    Form_Resize();
 }
 
 void MainWindow::cmdFechar_Click() { close(); }

@@ -153,6 +153,7 @@ private:
     std::array<QString, kCellCount> elementSymbols;
     std::array<ElementData::ColorValue, kCellCount> initialColors{};
     QPoint tableOrigin;                 // where picTela stands when the window opens, in twips
+    bool centreOnNextLayout = false;    // opened or restored: centred once back at its normal size
     std::int16_t selectedIndex = 0;
     std::int16_t currentScheme = 0;
     std::optional<ElementData::ElementRecord> currentRecord;

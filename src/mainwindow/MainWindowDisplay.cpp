@@ -54,7 +54,11 @@ void MainWindow::Form_Resize()
         return;
     }
     picTela->move(twipsToPixels(tableOrigin.x()), twipsToPixels(tableOrigin.y()));
-    centreOnScreen(this);
+    // Centred when it opens and when it is restored; otherwise it stays where the user put it.
+    if (centreOnNextLayout && size() == minimumSize()) {
+        centreOnNextLayout = false;
+        centreOnScreen(this);
+    }
 }
 
 // The style not in force became selected; the caller never runs this for the one in force.
