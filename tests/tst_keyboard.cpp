@@ -17,6 +17,20 @@
 
 using guitest::control;
 
+namespace {
+
+// A button pressed by its access key shows itself down and clicks a moment later.
+void waitForKeyClicks(QWidget *window)
+{
+    const auto anyDown = [window] {
+        const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+        return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton *b) { return b->isDown(); });
+    };
+    QTRY_VERIFY(!anyDown());
+}
+
+} // namespace
+
 class TestKeyboard : public QObject
 {
     Q_OBJECT
@@ -186,7 +200,7 @@ void TestKeyboard::mainWindowAccessKeys()
     QTest::keyClick(focused(), Qt::Key(letter.unicode()), Qt::AltModifier);
     if (!opens.isEmpty())
         QTRY_VERIFY(watch.handled());
-    QTest::qWait(150); // a button pressed by its key comes up and clicks a moment later
+    waitForKeyClicks(window.get());
     QCOMPARE(opened, opens);
     // The window's own focus: it has the keyboard again once the closed window gives it back.
     QCOMPARE(window->focusWidget() ? window->focusWidget()->objectName() : QString(), focus);
@@ -256,8 +270,8 @@ void TestKeyboard::secondaryWindows()
         for (const QString &key : keys) {
             const QKeyCombination combination = QKeySequence::fromString(key)[0];
             QTest::keyClick(focused(), combination.key(), combination.keyboardModifiers());
-            if (combination.keyboardModifiers() & Qt::AltModifier)
-                QTest::qWait(150); // a button pressed by its key comes up and clicks a moment later
+            if (open)
+                waitForKeyClicks(open);
             seen << now();
             if (seen.last() == QLatin1String("closed"))
                 break;
