@@ -11,6 +11,7 @@
 #include "mainwindow/TableCanvas.h"
 #include "widgets/FocusWatch.h"
 #include "widgets/PictureWidget.h"
+#include "widgets/ScrollView.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
@@ -171,6 +173,7 @@ void MainWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    fitToScreen();
     centreOnNextLayout = true;
     Form_Resize();
     focusTable();
@@ -179,11 +182,41 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    view->setGeometry(rect());
     // The border is fixed: only maximising (or full screen) changes the size.
     const bool normalState = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
     if (normalState && size() != minimumSize())
         resize(minimumSize());
     Form_Resize();
+}
+
+// The window manager's frame is known once it has framed the window, and a move may take the
+// window to another screen: either may leave less room.
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    fitToScreen();
+}
+
+// Where the screen's room, less the window manager's frame, is smaller than the design's size,
+// the window takes what there is and its view scrolls.
+QSize MainWindow::normalSize() const
+{
+    const QScreen *display = screen();
+    if (!display)
+        return designSize();
+    const QSize frame = frameGeometry().size() - size();
+    return designSize().boundedTo(display->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
+}
+
+void MainWindow::fitToScreen()
+{
+    const QSize normal = normalSize();
+    if (normal == minimumSize())
+        return;
+    setMinimumSize(normal);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        resize(normal);
 }
 
 void MainWindow::changeEvent(QEvent *event)

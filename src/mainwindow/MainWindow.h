@@ -31,6 +31,7 @@ class MoreInfoWindow;
 class NoxWindow;
 class PropertyPanels;
 class ReportWindow;
+class ScrollView;
 class SearchBox;
 class TableCanvas;
 class ValueBox;
@@ -74,6 +75,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -136,6 +138,9 @@ private:
 
     // Display options and layout (MainWindowDisplay.cpp).
     void Form_Resize();
+    static QSize designSize();     // the client area in the normal state: 10935 x 8055 twips
+    QSize normalSize() const;      // that, or less where the screen has not the room
+    void fitToScreen();
     void optCol_Click(int index);
     void optCol_GotFocus(int index);
     void chkOnTop_Click();
@@ -157,6 +162,8 @@ private:
     std::int16_t selectedIndex = 0;
     std::int16_t currentScheme = 0;
     std::optional<ElementData::ElementRecord> currentRecord;
+
+    zelmora::ScrollView *view = nullptr; // holds imgFundo and picTela
 
     // The controls; each also carries its name as objectName, which is how the tests find it.
     zelmora::PictureWidget *imgFundo = nullptr;

@@ -13,6 +13,7 @@
 #include "widgets/Palette.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/Pictures.h"
+#include "widgets/ScrollView.h"
 #include "widgets/Theme.h"
 #include "widgets/Twips.h"
 #include "widgets/WidgetBuild.h"
@@ -82,6 +83,8 @@ const QString kIupacToolTip = QStringLiteral(
 
 } // namespace
 
+QSize MainWindow::designSize() { return twipsSize(kClientWidth, kClientHeight); }
+
 void MainWindow::buildInterface()
 {
     setObjectName(QStringLiteral("frm1"));
@@ -89,10 +92,6 @@ void MainWindow::buildInterface()
     setWindowIcon(renderedWindowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    // A fixed border that can still maximise: no maximum size (a window manager offers no
-    // maximise button when minimum and maximum agree); resizeEvent keeps the normal size.
-    setMinimumSize(twipsSize(kClientWidth, kClientHeight));
-    resize(minimumSize());
     // Shown only around the background picture when maximised; picTela sets its own colours.
     setColors(this, {{QPalette::Window, kBeyondBackground}});
     setAutoFillBackground(true);
@@ -100,11 +99,18 @@ void MainWindow::buildInterface()
     installFontSubstitutes();
     setFont(theme::sansFont());
 
-    imgFundo = new PictureWidget(QStringLiteral("background"), this);
+    // Everything stands in a view that scrolls where the screen is too small for the window.
+    view = new ScrollView(this);
+    QWidget *area = view->content();
+    // A fixed border that can still maximise: no maximum size (a window manager offers no
+    // maximise button when minimum and maximum agree); resizeEvent keeps the normal size.
+    fitToScreen();
+
+    imgFundo = new PictureWidget(QStringLiteral("background"), area);
     imgFundo->setObjectName(QStringLiteral("imgFundo"));
     build::place(imgFundo, -210, -360, 11355, 8775);
 
-    picTela = build::container(this, QStringLiteral("picTela"), 0, -300, kClientWidth, kScreenHeight);
+    picTela = build::container(area, QStringLiteral("picTela"), 0, -300, kClientWidth, kScreenHeight);
     paint(picTela, theme::kCanvas, theme::kWhite);
 
     pctTopo = new PictureWidget(QStringLiteral("top-strip"), picTela);
