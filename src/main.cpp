@@ -1,11 +1,13 @@
 #include "mainwindow/AppSetup.h"
 #include "mainwindow/FontConfigWarmUp.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ScaleFactorCheck.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    zelmora::dropUnusableScaleFactor();
     if (!zelmora::displayAvailable())
         return zelmora::reportNoDisplay();
 
