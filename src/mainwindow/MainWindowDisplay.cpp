@@ -55,11 +55,11 @@ void MainWindow::Form_Resize()
         const int top = std::max(0, (screenTwips.height() - tableHeight) / 4);
         picTela->move(twipsToPixels(left), twipsToPixels(top));
         imgFundo->move(twipsToPixels(left - kFrameSide), twipsToPixels(top - kFrameTop));
-        view->content()->setMinimumSize(picTela->x() + picTela->width(), picTela->y() + picTela->height());
+        view->setContentMinimumSize(QSize(picTela->x() + picTela->width(), picTela->y() + picTela->height()));
         return;
     }
     picTela->move(twipsToPixels(tableOrigin.x()), twipsToPixels(tableOrigin.y()));
-    view->content()->setMinimumSize(designSize());
+    view->setContentMinimumSize(designSize());
     // Centred when it opens and when it is restored; otherwise it stays where the user put it.
     if (centreOnNextLayout && size() == minimumSize()) {
         centreOnNextLayout = false;

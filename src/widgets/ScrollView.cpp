@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace zelmora {
 
@@ -10,7 +11,8 @@ ScrollView::ScrollView(QWidget *window)
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
-    setWidgetResizable(true);
+    // The content is sized and the bars are shown here, at once, rather than by the view, which
+    // hides a bar only a moment after the window has grown.
     // The window's colours show where the content does not reach.
     viewport()->setBackgroundRole(QPalette::Window);
     auto *area = new QWidget;
@@ -39,6 +41,32 @@ void bringIntoView(QScrollBar *bar, int start, int length, int view)
 }
 
 } // namespace
+
+void ScrollView::setContentMinimumSize(QSize size)
+{
+    m_needed = size;
+    fitContent();
+}
+
+void ScrollView::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    fitContent();
+}
+
+// The view's whole room, less a bar's width where the other way scrolls.
+void ScrollView::fitContent()
+{
+    const QSize room = maximumViewportSize();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool across = m_needed.width() > room.width();
+    const bool down = m_needed.height() > room.height() - (across ? bar : 0);
+    across = m_needed.width() > room.width() - (down ? bar : 0);
+    setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const QSize shown(room.width() - (down ? bar : 0), room.height() - (across ? bar : 0));
+    content()->resize(shown.expandedTo(m_needed));
+}
 
 void ScrollView::follow(QWidget *focused)
 {
