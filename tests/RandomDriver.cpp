@@ -671,7 +671,7 @@ void RandomDriver::checkModalTexts(QWidget *dialog)
     if (name == QLatin1String("frm3")) {
         // The report: the list item, the symbol, the CAS number and every captioned box.
         auto *elements = qobject_cast<QComboBox *>(control(QStringLiteral("cmbN")));
-        QString report = QStringLiteral("Nome = %1\nSímbolo = %2\nCas-ID = %3")
+        QString report = QStringLiteral("Nome = %1\nSímbolo = %2\nCAS-ID = %3")
                              .arg(elements->currentText(), shownTextOf(QStringLiteral("lblSimb")),
                                   shownTextOf(QStringLiteral("txtValor_0")));
         for (int n = 1; n < kValueBoxes; ++n)

@@ -87,7 +87,7 @@ void TestAboutTexts::releaseOrder_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("previous");
-    const char *const order[] = {"Histórico", "Versão 2.1.85", "Versão 2.0.181", "Versão 2.0.168",
+    const char *const order[] = {"Histórico", "Versão 2.1.88", "Versão 2.1.85", "Versão 2.0.181", "Versão 2.0.168",
                                  "Versão 2.0.113", "Versão 1.0.164", "Versão 1.0.161", "Versão 1.0.160",
                                  "Versão 1.0.155", "Versão 1.0.144", "AGRADECIMENTOS"};
     for (std::size_t i = 1; i < std::size(order); ++i)
@@ -141,7 +141,7 @@ void TestAboutTexts::historyLines()
         }
     }
     QVERIFY(itemsInRelease > 0);
-    QCOMPARE(releases, 9);
+    QCOMPARE(releases, 10);
 }
 
 void TestAboutTexts::addresses()

@@ -92,7 +92,7 @@ void TestAboutWindow::loadedHiddenAtStartUp_data()
     QTest::newRow("Label8: notice") << "Label8" << "Uso livre e gratuito";
     QTest::newRow("lblName") << "lblName" << "Zelmora";
     QTest::newRow("lblVersao") << "lblVersao" << "Versão: 2.1.88";
-    QTest::newRow("lblLast") << "lblLast" << "Interface Gráfica: 09 / 2009. Banco de Dados: 09 / 2009";
+    QTest::newRow("lblLast") << "lblLast" << "Interface Gráfica: 09 / 2009. Banco de Dados: 12 / 2026";
 }
 
 // A window that start-up alone has made, never shown.

@@ -239,13 +239,13 @@ void TestAccessibility::cellsSayElementAndClass_data()
     QTest::newRow("chlorine, halogens") << "Halogênios" << 17 << "Cloro, 17" << "Gasoso; Ametais Halogênios";
     QTest::newRow("iron, halogens: no class") << "Halogênios" << 26 << "Ferro, 26" << "Sólido";
     QTest::newRow("arsenic, family without legend")
-        << "Nitrogenóides (Pnicogênios)" << 33 << "Arsênio, 33" << "Sólido; Nitrogenóides (Pnicogênios)";
-    QTest::newRow("bromine, outside that family") << "Nitrogenóides (Pnicogênios)" << 35 << "Bromo, 35" << "Líquido";
+        << "Nitrogenoides (Pnicogênios)" << 33 << "Arsênio, 33" << "Sólido; Nitrogenoides (Pnicogênios)";
+    QTest::newRow("bromine, outside that family") << "Nitrogenoides (Pnicogênios)" << 35 << "Bromo, 35" << "Líquido";
     QTest::newRow("mercury, number ramp") << "Número Atômico" << 80 << "Mercúrio (Hydrargyrum), 80" << "Líquido";
     QTest::newRow("mercury, state at 25 C")
         << "Estado a 25 °C" << 80 << "Mercúrio (Hydrargyrum), 80" << "Líquido; Líquido";
-    QTest::newRow("iron, lattice") << "Rede Cristalográfica" << 26 << "Ferro, 26" << "Sólido; Cúb. de Corpo Centrado";
-    QTest::newRow("118, no lattice data") << "Rede Cristalográfica" << 118 << "Ununóctio, 118" << "Gasoso (?)";
+    QTest::newRow("iron, lattice") << "Rede Cristalina" << 26 << "Ferro, 26" << "Sólido; Cúb. de Corpo Centrado";
+    QTest::newRow("118, no lattice data") << "Rede Cristalina" << 118 << "Oganessônio, 118" << "Gasoso (?)";
 }
 
 void TestAccessibility::cellsSayElementAndClass()

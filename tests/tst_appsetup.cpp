@@ -144,7 +144,7 @@ void TestAppSetup::wrapToolTip_data()
            "Applied Chemistry, v. 60, p. 431, 1988)."
         << 5;
     QTest::newRow("mass, 140 characters")
-        << "Valores incertos estão entre parênteses. Com asterisco, valores do isótopo mais estável. O valores têm "
+        << "Valores incertos estão entre parênteses. Com asterisco, valores do isótopo mais estável. Os valores têm "
            "como referência o isótopo 12 do carbono"
         << 3;
     QTest::newRow("a word longer than a line") << "curto " + QString(70, QLatin1Char('y')) + " fim" << 3;

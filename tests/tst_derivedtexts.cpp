@@ -41,6 +41,8 @@ private Q_SLOTS:
     void texts();
     void classSizes_data();
     void classSizes();
+    void ionicRadiusText_data();
+    void ionicRadiusText();
 };
 
 void TestDerivedTexts::texts_data()
@@ -84,7 +86,7 @@ void TestDerivedTexts::texts_data()
 
         {"GetOriginName", 1, "Natural"}, {"GetOriginName", 60, "Natural"}, {"GetOriginName", 61, "Artificial"},
         {"GetOriginName", 62, "Natural"}, {"GetOriginName", 94, "Natural"}, {"GetOriginName", 95, "Artificial"},
-        {"GetOriginName", 96, "Natural"}, {"GetOriginName", 97, "Artificial"}, {"GetOriginName", 118, "Artificial"},
+        {"GetOriginName", 93, "Natural"}, {"GetOriginName", 96, "Artificial"}, {"GetOriginName", 97, "Artificial"}, {"GetOriginName", 118, "Artificial"},
         {"GetOriginName", 0, ""}, {"GetOriginName", 119, ""}, {"GetOriginName", -1, ""},
     };
     for (const auto &row : rows)
@@ -116,7 +118,7 @@ void TestDerivedTexts::classSizes_data()
     QTest::newRow("GetStateAtCNTP") << "GetStateAtCNTP"
                                     << QStringList{"Gasoso: 11", "Líquido: 2", "Sólido (?): 17", "Gasoso (?): 1",
                                                    "Líquido (?): 1", "Sólido: 86"};
-    QTest::newRow("GetOriginName") << "GetOriginName" << QStringList{"Natural: 94", "Artificial: 24"};
+    QTest::newRow("GetOriginName") << "GetOriginName" << QStringList{"Natural: 93", "Artificial: 25"};
 }
 
 void TestDerivedTexts::classSizes()
@@ -134,6 +136,30 @@ void TestDerivedTexts::classSizes()
     counted.sort();
     sizes.sort();
     QCOMPARE(counted, sizes);
+}
+
+void TestDerivedTexts::ionicRadiusText_data()
+{
+    QTest::addColumn<QString>("entries");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("two cations") << "0.76E+2 / 0.64E+3" << "Fe" << "Fe2+ 0.76; Fe3+ 0.64 Å";
+    QTest::newRow("a charge of one: the sign alone") << "0.97E+1" << "Na" << "Na+ 0.97 Å";
+    QTest::newRow("anion and cation, with a minus sign")
+        << "2.60E-4 / 0.15E+4" << "C" << "C4\u2212 2.60; C4+ 0.15 Å";
+    QTest::newRow("hydride") << "2.08E-1" << "H" << "H\u2212 2.08 Å";
+    QTest::newRow("seven") << "0.80E+2 / 0.46E+7" << "Mn" << "Mn2+ 0.80; Mn7+ 0.46 Å";
+    QTest::newRow("no data") << "---" << "He" << "---";
+    QTest::newRow("another form kept") << "0.76 / 0.64E" << "Fe" << "0.76; 0.64E Å";
+    QTest::newRow("empty") << "" << "Fe" << "";
+}
+
+void TestDerivedTexts::ionicRadiusText()
+{
+    QFETCH(QString, entries);
+    QFETCH(QString, symbol);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(IonicRadiusText(entries.toStdString(), symbol.toStdString())), expected);
 }
 
 QTEST_APPLESS_MAIN(TestDerivedTexts)

@@ -332,7 +332,7 @@ void TestDisplayOptions::symbolToggle()
         withNumbers << cell(i)->text();
     QCOMPARE(withNumbers[0], QStringLiteral("H\r\n1"));
     QCOMPARE(withNumbers[25], QStringLiteral("Fe\r\n26"));
-    QCOMPARE(withNumbers[117], QStringLiteral("Uuo\r\n118"));
+    QCOMPARE(withNumbers[117], QStringLiteral("Og\r\n118"));
 
     for (const bool alone : {true, false}) {
         control(window.get(), QStringLiteral("txtBusca"))->setFocus();

@@ -64,20 +64,20 @@ void TestElementRecords::fullRows_data()
     QTest::addColumn<int>("z");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("carbon") << 6 << QStringList{
-        "Carbono", "6", "12.0107(8)", "2,4", "1s2,2s2,2p2", "2p2", "3500 °C", "4827 °C", "2.62 g/cm³",
-        "0.77 Å", "2.60E-4 / 0.15E+4", "0.91 Å", "5.3 cm³/mol", "2.55", "11.26 V", "0.07",
+        "Carbono", "6", "12.0107(8)", "2,4", "1s2,2s2,2p2", "2p2", "3500 °C", "4827 °C", "2.26 g/cm³",
+        "0.77 Å", "2.60E-4 / 0.15E+4", "0.91 Å", "5.3 cm³/mol", "2.55", "11.26 eV", "0.07",
         "Do latim Carbonium, 'carvão de madeira'", "Antes de Cristo", "Carbon", "7440-44-0", "Carbono"};
     QTest::newRow("iron") << 26 << QStringList{
         "Ferro", "26", "55.845(2)", "2,8,14,2", "[Ar] 3d6,4s2", "3d6", "1535 °C", "2750 °C", "7.86 g/cm³",
-        "1.17 Å", "0.76E+2 / 0.64E+3", "1.26 Å", "7.1 cm³/mol", "1.83", "7.87 V", "11.2", "---",
-        "Na Antigüidade", "Iron", "7439-89-6", "Hierro"};
+        "1.17 Å", "0.76E+2 / 0.64E+3", "1.26 Å", "7.1 cm³/mol", "1.83", "7.87 eV", "11.2", "---",
+        "Na Antiguidade", "Iron", "7439-89-6", "Hierro"};
     QTest::newRow("mercury") << 80 << QStringList{
         "Mercúrio (Hydrargyrum)", "80", "200.59(2)", "2,8,18,32,18,2", "[Xe] 4f14,5d10,6s2", "5d10",
         "-38.87 °C", "356.58 °C", "13.53 g/cm³", "1.49 Å", "1.10E+2", "1.46 Å", "14.8 cm³/mol", "2.00",
-        "10.437 V", "1.04",
-        "Do mitônimo Mercúrio, o mensageiro dos deuses, deus do comércio, da eloqüência e dos ladrões, "
+        "10.437 eV", "1.04",
+        "Do mitônimo Mercúrio, o mensageiro dos deuses, deus do comércio, da eloquência e dos ladrões, "
         "entre os romanos",
-        "Na Antigüidade", "Mercury", "7439-97-6", "Mercurio"};
+        "Na Antiguidade", "Mercury", "7439-97-6", "Mercurio"};
     QTest::newRow("darmstadtium") << 110 << QStringList{
         "Darmstádio", "110", "281.162*", "2,8,18,32,32,16,2", "([Rn] 5f14,6d8,7s2)", "6d8", "---", "---",
         "---", "---", "---", "---", "---", "---", "--- ", "---", "Homenagem à cidade de Darmstadt - Alemanha",
@@ -123,8 +123,9 @@ void TestElementRecords::referencedTexts_data()
         {"mercury name", 80, Name, "Mercúrio (Hydrargyrum)",
          "Latin hydrargyrum, from Greek hydrárgyros 'water-silver', whence the symbol Hg"},
         {"krypton name", 36, Name, "Criptônio (Krypton)", "IUPAC name Krypton, from Greek kryptós 'hidden'"},
-        {"element 118 name", 118, Name, "Ununóctio",
-         "IUPAC systematic name Ununoctium (un-un-oct-ium, 1979 rules), as Ununtrio to Ununséptio"},
+        {"element 118 name", 118, Name, "Oganessônio",
+         "IUPAC name oganesson, 2016 (Pure Appl. Chem. 88 (2016) 1225), which replaced the systematic "
+         "Ununoctium (un-un-oct-ium, 1979 rules)"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.tag) << row.z << int(row.slot) << QString::fromUtf8(row.expected)

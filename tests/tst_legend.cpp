@@ -97,7 +97,7 @@ void TestLegend::rows_data()
         const char *caption;
     } rows[] = {
         {0, 0, 0xDA8536, "Metais Alcalinos"},
-        {1, 0, 0xE8A44F, "Metais Alcalino - Terrosos"},
+        {1, 0, 0xE8A44F, "Metais Alcalino-Terrosos"},
         {11, 0, 0xFFFFFF, "Hidrogênio"},
         {4, 0, 0xC0C0C0, "Sem dados"},
         {16, 1, 0xD1C9B8, "Baixo Impacto"},
@@ -117,8 +117,8 @@ void TestLegend::rows_data()
         {39, 6, 0x5E8BAD, "Tetragonal"},
         {40, 6, 0x54668D, "Triclínica"},
         {41, 6, 0x00CCFF, "Trigonal"},
-        {44, 7, 0x00CCFF, "0 à  0,65 Å"},
-        {61, 8, 0x5E8BAD, "Maior que 232 W/m/K"},
+        {44, 7, 0x00CCFF, "0 a 0,65 Å"},
+        {61, 8, 0x5E8BAD, "Maior que 232 W/(m·K)"},
         {72, 9, 0x50EEFF, "Usados para fabricação de moedas"},
         {74, 9, 0xE0E0E0, "Não usados"},
         {64, 10, 0x8594EB, "Elementos Transférmios"},

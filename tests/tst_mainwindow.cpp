@@ -185,7 +185,7 @@ void TestMainWindow::cellPlaces_data()
     QTest::newRow("B: group 13, period 2") << 5 << 5790 << 930;
     QTest::newRow("Fe: group 8, period 4") << 26 << 3540 << 1770;
     QTest::newRow("Hf: after the marker") << 72 << 1740 << 2610;
-    QTest::newRow("Uuo: last cell") << 118 << 8040 << 3030;
+    QTest::newRow("Og: last cell") << 118 << 8040 << 3030;
     QTest::newRow("La: lanthanide row") << 57 << 1290 << 3600;
     QTest::newRow("Lu") << 71 << 7590 << 3600;
     QTest::newRow("Ac: actinide row") << 89 << 1290 << 4020;
@@ -210,9 +210,9 @@ void TestMainWindow::cellColours_data()
     QTest::newRow("Li: alkali metal") << 3 << QColor(0x36, 0x85, 0xDA) << QColor(Qt::black);
     QTest::newRow("Br: halogen, liquid") << 35 << QColor(0xFF, 0xC2, 0xC4) << QColor(0, 0, 0xC0);
     QTest::newRow("Hg: transition, liquid") << 80 << QColor(0x66, 0xBB, 0xFF) << QColor(0, 0, 0xC0);
-    QTest::newRow("Uut: own shade") << 113 << QColor(0x45, 0x9A, 0xEF) << QColor(0x40, 0x40, 0x40);
-    QTest::newRow("Uuh: other metal") << 116 << QColor(0x44, 0x99, 0xEE) << QColor(Qt::black);
-    QTest::newRow("Uuo: no data") << 118 << QColor(0xC0, 0xC0, 0xC0) << QColor(Qt::black);
+    QTest::newRow("Nh: own shade") << 113 << QColor(0x45, 0x9A, 0xEF) << QColor(0x40, 0x40, 0x40);
+    QTest::newRow("Lv: other metal") << 116 << QColor(0x44, 0x99, 0xEE) << QColor(Qt::black);
+    QTest::newRow("Og: no data") << 118 << QColor(0xC0, 0xC0, 0xC0) << QColor(Qt::black);
     QTest::newRow("Rn: noble gas") << 86 << QColor(0x89, 0xD1, 0x00) << QColor(0x80, 0, 0);
 }
 
@@ -239,9 +239,9 @@ void TestMainWindow::startUpState_data()
     row("cmbN", "count", "118");
     row("cmbN", "toolTip", "Selecione um Elemento");
     row("lbl_0", "toolTip", "1 - Hidrogênio");
-    row("lbl_117", "toolTip", "118 - Ununóctio");
+    row("lbl_117", "toolTip", "118 - Oganessônio");
     row("lbl_0", "text", "H\r\n1");
-    row("lbl_117", "text", "Uuo\r\n118");
+    row("lbl_117", "text", "Og\r\n118");
     row("cmbTab", "currentText", "Propriedades (Resumo)");
     for (int i = 0; i <= 8; ++i)
         row(QStringLiteral("lblPeriodo_%1").arg(i), "toolTip", "Períodos");
@@ -255,7 +255,7 @@ void TestMainWindow::startUpState_data()
     row("optCol_1", "checked", "true");
     row("optCol_0", "checked", "false");
     row("txtValor_2", "toolTip",
-        "Valores incertos estão entre parênteses. Com asterisco, valores do isótopo mais estável. O valores têm "
+        "Valores incertos estão entre parênteses. Com asterisco, valores do isótopo mais estável. Os valores têm "
         "como referência o isótopo 12 do carbono");
     row("optPropriedades_0", "checked", "true");
     row("frmDadosG", "visible", "true");
@@ -287,7 +287,7 @@ void TestMainWindow::startUpListAndCells()
 {
     QCOMPARE(cmbN->itemText(0), QStringLiteral("Hidrogênio - 001"));
     QCOMPARE(cmbN->itemText(10), QStringLiteral("Sódio (Natrium) - 011"));
-    QCOMPARE(cmbN->itemText(117), QStringLiteral("Ununóctio - 118"));
+    QCOMPARE(cmbN->itemText(117), QStringLiteral("Oganessônio - 118"));
     QCOMPARE(cell(window.get(), 117)->font().pointSize(), 8);
 }
 
@@ -318,12 +318,12 @@ void TestMainWindow::selection_data()
     QTest::addColumn<QString>("cas");
     QTest::addColumn<QString>("ionicRadius");
     QTest::addColumn<QString>("conductivity");
-    QTest::newRow("Fe: units appended") << 26 << "Fe" << "55,845(2)" << "7439-89-6" << "0,76E+2 / 0,64E+3 Å"
-                                        << "11,2 E6/ohms/m";
+    QTest::newRow("Fe: ions with their charges, units") << 26 << "Fe" << "55,845(2)" << "7439-89-6"
+                                                        << "Fe2+ 0,76; Fe3+ 0,64 Å" << "11,2 E6/ohms/m";
     QTest::newRow("He: no data, no units") << 2 << "He" << "4,002602(2)" << "7440-59-7" << "---" << "---";
-    QTest::newRow("H: first element") << 1 << "H" << "1,00794(7)" << "1333-74-0" << "2,08E-1 Å" << "---";
-    QTest::newRow("Uuh: no mass") << 116 << "Uuh" << "---" << "54100-71-9" << "---" << "---";
-    QTest::newRow("Uuo: last element") << 118 << "Uuo" << "---" << "54144-19-3" << "---" << "---";
+    QTest::newRow("H: first element") << 1 << "H" << "1,00794(7)" << "1333-74-0" << "H\u2212 2,08 Å" << "---";
+    QTest::newRow("Lv: no mass") << 116 << "Lv" << "---" << "54100-71-9" << "---" << "---";
+    QTest::newRow("Og: last element") << 118 << "Og" << "---" << "54144-19-3" << "---" << "---";
 }
 
 void TestMainWindow::selection()
@@ -372,7 +372,7 @@ void TestMainWindow::selectionMarkShowsOnEverySide_data()
     QTest::newRow("light blue iron") << "Propriedades (Resumo)" << 26;
     QTest::newRow("yellow cerium") << "Propriedades (Resumo)" << 58;
     QTest::newRow("darkest of the number ramp") << "Número Atômico" << 118;
-    QTest::newRow("dark lattice colour") << "Rede Cristalográfica" << 1;
+    QTest::newRow("dark lattice colour") << "Rede Cristalina" << 1;
 }
 
 // Across each side of the frame, from its outer edge inwards, some pixel must stand out from

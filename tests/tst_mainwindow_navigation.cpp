@@ -91,9 +91,9 @@ void TestMainWindowNavigation::arrowKeys_data()
     const Row rows[] = {
         // Up, one row per rule and its ends.
         {"Up Ce -> Rf (into period 7)", 58, Qt::Key_Up, 104},
-        {"Up Lu -> Uus", 71, Qt::Key_Up, 117},
+        {"Up Lu -> Ts", 71, Qt::Key_Up, 117},
         {"Up Hf -> Zr", 72, Qt::Key_Up, 40},
-        {"Up Uuo -> Rn", 118, Qt::Key_Up, 86},
+        {"Up Og -> Rn", 118, Qt::Key_Up, 86},
         {"Up Ac -> La", 89, Qt::Key_Up, 57},
         {"Up Ga -> Al", 31, Qt::Key_Up, 13},
         {"Up Ba -> Sr", 56, Qt::Key_Up, 38},
@@ -109,10 +109,10 @@ void TestMainWindowNavigation::arrowKeys_data()
         {"Up La stays (marker above)", 57, Qt::Key_Up, kStays},
         // Down.
         {"Down Rf -> Ce (into the lanthanides)", 104, Qt::Key_Down, 58},
-        {"Down Uus -> Lu", 117, Qt::Key_Down, 71},
+        {"Down Ts -> Lu", 117, Qt::Key_Down, 71},
         {"Down Zr -> Hf", 40, Qt::Key_Down, 72},
         {"Down La -> Ac", 57, Qt::Key_Down, 89},
-        {"Down Rn -> Uuo", 86, Qt::Key_Down, 118},
+        {"Down Rn -> Og", 86, Qt::Key_Down, 118},
         {"Down Al -> Ga", 13, Qt::Key_Down, 31},
         {"Down Sr -> Ba", 38, Qt::Key_Down, 56},
         {"Down He -> Ne", 2, Qt::Key_Down, 10},
@@ -121,12 +121,12 @@ void TestMainWindowNavigation::arrowKeys_data()
         {"Down Y stays (marker below)", 39, Qt::Key_Down, kStays},
         {"Down Fr stays", 87, Qt::Key_Down, kStays},
         {"Down Lr stays", 103, Qt::Key_Down, kStays},
-        {"Down Uuo stays", 118, Qt::Key_Down, kStays},
+        {"Down Og stays", 118, Qt::Key_Down, kStays},
         // Left and Right follow the atomic number, without wrapping.
         {"Right H -> He", 1, Qt::Key_Right, 2},
         {"Right Ba -> La", 56, Qt::Key_Right, 57},
-        {"Right Uus -> Uuo", 117, Qt::Key_Right, 118},
-        {"Right Uuo stays", 118, Qt::Key_Right, kStays},
+        {"Right Ts -> Og", 117, Qt::Key_Right, 118},
+        {"Right Og stays", 118, Qt::Key_Right, kStays},
         {"Left He -> H", 2, Qt::Key_Left, 1},
         {"Left Hf -> Lu", 72, Qt::Key_Left, 71},
         {"Left H stays", 1, Qt::Key_Left, kStays},
@@ -163,9 +163,9 @@ void TestMainWindowNavigation::stepButtons_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::newRow("next from H") << "cmdP" << 1 << 2;
-    QTest::newRow("next from Uus") << "cmdP" << 117 << 118;
-    QTest::newRow("next from Uuo stays") << "cmdP" << 118 << 118;
-    QTest::newRow("previous from Uuo") << "cmdA" << 118 << 117;
+    QTest::newRow("next from Ts") << "cmdP" << 117 << 118;
+    QTest::newRow("next from Og stays") << "cmdP" << 118 << 118;
+    QTest::newRow("previous from Og") << "cmdA" << 118 << 117;
     QTest::newRow("previous from He") << "cmdA" << 2 << 1;
     QTest::newRow("previous from H stays") << "cmdA" << 1 << 1;
 }

@@ -181,7 +181,7 @@ void TestNoxWindow::copyReplacesTheClipboardWithTheLightPicture()
         confirmed = confirmation.handled();
     }));
     QVERIFY(confirmed);
-    QCOMPARE(message, QStringLiteral(" Imagem copiada para área de transferência."));
+    QCOMPARE(message, QStringLiteral(" Imagem copiada para a área de transferência."));
     QCOMPARE(title, QStringLiteral("Zelmora"));
     QCOMPARE(icon, QMessageBox::Information);
 

@@ -151,7 +151,7 @@ void TestPropertyPanels::conversion_data()
     } rows[] = {
         {"iron mass", 2, "55.845(2)", "55,845(2)"},
         {"iron density", 8, "7.86 g/cm³", "7,86 g/cm³"},
-        {"iron ionic radius", 10, "0.76E+2 / 0.64E+3", "0,76E+2 / 0,64E+3"},
+        {"iron ionic radius", 10, "Fe2+ 0.76; Fe3+ 0.64 Å", "Fe2+ 0,76; Fe3+ 0,64 Å"},
         {"iron conductivity", 15, "11.2", "11,2"},
         {"hydrogen mass", 2, "1.00794(7)", "1,00794(7)"},
         {"negative melting point", 6, "-259.14 °C", "-259,14 °C"},
@@ -160,7 +160,7 @@ void TestPropertyPanels::conversion_data()
         {"only points", 11, "...", ",,,"},
         {"covalent radius", 9, "1.17 Å", "1,17 Å"},
         {"electronegativity", 13, "1.83", "1,83"},
-        {"ionization energy", 14, "7.87 V", "7,87 V"},
+        {"ionization energy", 14, "7.87 eV", "7,87 eV"},
         {"no data", 9, "---", "---"},
         {"no ionization data keeps its blank", 14, "--- ", "--- "},
         {"empty", 2, "", ""},
@@ -199,9 +199,6 @@ void TestPropertyPanels::conversion()
 // The selection path appends the unit to the converted text; the unit must survive.
 void TestPropertyPanels::unitAppendedAfterConversion()
 {
-    m_panels->setValue(10, QStringLiteral("0.76E+2 / 0.64E+3"));
-    m_panels->setValue(10, m_panels->value(10) + QStringLiteral(" Å"));
-    QCOMPARE(m_panels->value(10), QStringLiteral("0,76E+2 / 0,64E+3 Å"));
     m_panels->setValue(15, QStringLiteral("11.2"));
     m_panels->setValue(15, m_panels->value(15) + QStringLiteral(" E6/ohms/m"));
     QCOMPARE(m_panels->value(15), QStringLiteral("11,2 E6/ohms/m"));
@@ -273,7 +270,7 @@ void TestPropertyPanels::refusesEdits()
     QFETCH(QString, committed);
     m_panels->fillReferences();
     m_panels->setValue(2, QStringLiteral("55.845(2)"));
-    m_panels->setValue(17, QStringLiteral("Na Antigüidade"));
+    m_panels->setValue(17, QStringLiteral("Na Antiguidade"));
     m_casBox->setText(QStringLiteral("7439-89-6"));
     QApplication::clipboard()->setText(QStringLiteral("COLADO"));
 
@@ -318,7 +315,7 @@ void TestPropertyPanels::ctrlCCopiesSelection_data()
     QTest::newRow("electronic note") << "txtInfoQ" << 0 << -1
                                      << crlfToLf(zelmora::electronicNoteText());
     QTest::newRow("part of electronic note") << "txtInfoQ" << 1 << 4 << "Para";
-    QTest::newRow("part of references") << "txtRefBibliografica" << 0 << 6 << "ATOMIC";
+    QTest::newRow("part of references") << "txtRefBibliografica" << 0 << 6 << "WIESER";
 }
 
 void TestPropertyPanels::ctrlCCopiesSelection()
@@ -330,7 +327,7 @@ void TestPropertyPanels::ctrlCCopiesSelection()
     m_panels->fillReferences();
     m_panels->selectPanel(1);
     m_panels->setValue(2, QStringLiteral("55.845(2)"));
-    m_panels->setValue(17, QStringLiteral("Na Antigüidade"));
+    m_panels->setValue(17, QStringLiteral("Na Antiguidade"));
     m_casBox->setText(QStringLiteral("7439-89-6"));
     QApplication::clipboard()->clear();
 
@@ -365,7 +362,7 @@ void TestPropertyPanels::clickSelectsWholeText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("xFraction");
     QTest::newRow("mass, middle") << 2 << "55.845(2)" << 0.5;
-    QTest::newRow("discovery, left edge") << 17 << "Na Antigüidade" << 0.02;
+    QTest::newRow("discovery, left edge") << 17 << "Na Antiguidade" << 0.02;
     QTest::newRow("origin, far right") << 21 << "Natural" << 0.95;
     QTest::newRow("CAS box") << 0 << "7439-89-6" << 0.3;
 }
@@ -473,15 +470,17 @@ void TestPropertyPanels::captionsAndToolTips_data()
         {"lblNome_14", "text", "1ª E. de Ionização"},
         {"lblNome_20", "text", "Estado às CNTP (!)"},
         {"lblNome_15", "text", "Condutividade Elét."},
-        {"lblNome_13", "toolTip", "Escala de Linus Pauling"},
-        {"txtValor_13", "toolTip", "Escala de Linus Pauling "},
-        {"lblNome_10", "toolTip", "Angström (Å) ou 1E-10 m"},
-        {"txtValor_10", "toolTip", "1 Angström (Å) = 1E-10 m = 10^(-10) m"},
+        {"lblNome_13", "toolTip", "Escala de Pauling: um número sem unidade"},
+        {"txtValor_13", "toolTip", "Escala de Pauling: um número sem unidade"},
+        {"lblNome_10", "toolTip", "Raio de cada íon, com a sua carga, em ångström (Å): 1 Å = 1E-10 m"},
+        {"txtValor_10", "toolTip", "1 ångström (Å) = 1E-10 m = 10^(-10) m"},
+        {"lblNome_14", "toolTip", "Elétron-volt(s) (eV)"},
+        {"txtValor_14", "toolTip", "Elétron-volt(s) (eV)"},
         {"lblNome_15", "toolTip", "Condutividade Elétrica"},
         {"txtValor_15", "toolTip", "E+6 / ohm(s) / metro(s)"},
-        {"txtValor_20", "toolTip", "Condições normais de temperatura e pressão = 0 °C e 1atm"},
-        {"lblNome_8", "toolTip", "grama(s) / centímetro(s) cúbico(s)"},
-        {"txtValor_3", "toolTip", "K , L , M , N , O , P , Q"},
+        {"txtValor_20", "toolTip", "Condições normais de temperatura e pressão = 0 °C e 1 atm"},
+        {"lblNome_8", "toolTip", "grama(s) / centímetro(s) cúbico(s); gases: grama(s) / litro"},
+        {"txtValor_3", "toolTip", "K, L, M, N, O, P, Q"},
         {"txtValor_4", "toolTip", ""},
         {"lblNome_1", "toolTip", ""},
         {"txtInfoF", "toolTip", "Informações sobre os dados"},
@@ -635,7 +634,7 @@ void TestPropertyPanels::everyElementFitsItsBoxes()
 void TestPropertyPanels::electronicNote()
 {
     const QString expected = QStringLiteral(" Para os valores mostrados no \r\n campo Eletronegatividade\r\n\r\n"
-                                            " - A unidade é a Escala\r\n de Linus Pauling\r\n");
+                                            " - Valores na escala de\r\n Pauling, que não tem\r\n unidade\r\n");
     QCOMPARE(zelmora::electronicNoteText(), expected);
     QCOMPARE(child<QPlainTextEdit>("txtInfoQ")->toPlainText(), crlfToLf(expected));
 }
@@ -682,22 +681,22 @@ void TestPropertyPanels::referenceTextShape()
 
     const QStringList references = text.chopped(4).split(QStringLiteral("\r\n\r\n"));
     QCOMPARE(references.size(), 14);
-    const QList<qsizetype> lineCounts = {3, 2, 4, 2, 2, 2, 5, 2, 3, 3, 1, 5, 5, 2};
+    const QList<qsizetype> lineCounts = {2, 2, 4, 2, 2, 2, 5, 2, 3, 3, 1, 5, 5, 3};
     for (qsizetype i = 0; i < references.size(); ++i) {
         const QStringList lines = references[i].split(QStringLiteral("\r\n"));
         QVERIFY2(!lines.contains(QString()), qPrintable(references[i]));
         QCOMPARE(lines.size(), lineCounts[i]);
     }
     QCOMPARE(references[0].section(QStringLiteral("\r\n"), 0, 0),
-             QStringLiteral("ATOMIC WEIGHTS OF THE ELEMENTS 2005: IUPAC TECHNICAL REPORT."));
+             QStringLiteral("WIESER, M. E. (2006) Atomic weights of the elements 2005 (IUPAC Technical Report)."));
     QVERIFY(references[1].contains(QStringLiteral("(1995) \"Classificação Periódica dos Elementos da SBQ: "
                                                   "algumas explicações.\"\r\nQuímica Nova, v. 18, p. 398, 1995.")));
     QVERIFY(references[5].endsWith(QStringLiteral(" >. Acesso em: 03 jan 2008")));
     QVERIFY(references[5].contains(QStringLiteral("Disponível em:\r\n< http")));
     QVERIFY(references[11].startsWith(QStringLiteral("STANDARD ATOMIC WEIGHTS REVISED. \r\n")));
     QVERIFY(references[12].endsWith(QStringLiteral(" >.\r\nAcesso em: 25 jan 2008")));
-    QVERIFY(references[13].startsWith(QStringLiteral("Transfermio Elements. Committee en Nomenclature of Inorganic Chemistry\r\n< http")));
-    QVERIFY(references[13].endsWith(QStringLiteral(" >.")));
+    QVERIFY(references[13].contains(QStringLiteral("Names and symbols of transfermium elements")));
+    QVERIFY(references[13].endsWith(QStringLiteral("v. 69, p. 2471, 1997.")));
 }
 
 void TestPropertyPanels::noteLinesFitTheirBox_data()

@@ -323,7 +323,7 @@ void TestReadOnly::initTestCase()
     guitest::setUpApplication();
     main = std::make_unique<MainWindow>();
     report = std::make_unique<zelmora::ReportWindow>(nullptr);
-    report->setReport(QStringLiteral("Nome = Ferro - 026\r\nSímbolo = Fe\r\nCas-ID = 7439-89-6"));
+    report->setReport(QStringLiteral("Nome = Ferro - 026\r\nSímbolo = Fe\r\nCAS-ID = 7439-89-6"));
     moreInfo = std::make_unique<zelmora::MoreInfoWindow>(nullptr);
     about = std::make_unique<zelmora::AboutWindow>(nullptr);
     // Side by side rather than modal, so that each can be made the active window in turn.

@@ -39,7 +39,7 @@ const char *const kNames[kElementCount] = {
     "Berquélio (Berkelium)", "Califórnio", "Einstênio", "Férmio",
     "Mendelévio", "Nobélio", "Laurêncio", "Rutherfórdio", "Dúbnio", "Seabórgio", "Bóhrio", "Hássio",
     "Meitnério", "Darmstádio",
-    "Roentgênio", "Copernício", "Ununtrio", "Ununquádio", "Ununpentio", "Ununhéxio", "Ununséptio", "Ununóctio",
+    "Roentgênio", "Copernício", "Nihônio", "Fleróvio", "Moscóvio", "Livermório", "Tenessino", "Oganessônio",
 };
 
 const char *const kSlotNames[SlotCount] = {
@@ -224,13 +224,13 @@ void TestRecordTable::slotGrammar_data()
     add(OuterOrbital, QStringLiteral("%1|---").arg(term));
     add(MeltingPoint, QStringLiteral("%1|---").arg(temperature));
     add(BoilingPoint, QStringLiteral("%1|Sublima a -?%2 °C|---").arg(temperature, decimal));
-    add(Density, QStringLiteral("%1 g/cm³|---").arg(decimal));
+    add(Density, QStringLiteral("%1 g/cm³|%1 g/L|---").arg(decimal));
     add(CovalentRadius, QStringLiteral(R"(\d\.\d+ Å|---)"));
     add(IonicRadius, QStringLiteral("%1(?: / %1)*|---").arg(ion));
     add(AtomicRadius, QStringLiteral(R"(\d\.\d+ Å|---)"));
     add(AtomicVolume, QStringLiteral("%1 cm³/mol|---").arg(decimal));
     add(Electronegativity, QStringLiteral(R"(\d(?:\.\d{1,2})?|---)"));
-    add(IonizationEnergy, QStringLiteral("%1 V|--- ").arg(decimal));
+    add(IonizationEnergy, QStringLiteral("%1 eV|--- ").arg(decimal));
     add(ElectricalConductivity, QStringLiteral(R"(%1(?:E[+-]\d{2})?|---)").arg(decimal));
     add(NameOrigin, QStringLiteral("%1|---").arg(phrase));
     add(Discovery, QStringLiteral("%1(?: / %2)?|---").arg(withoutSlash, date));
@@ -293,10 +293,10 @@ void TestRecordTable::shapeCounts_data()
     add("two ions", IonicRadius, QStringLiteral("%1 / %1").arg(ion), 41);
     add("one ion", IonicRadius, ion, 44);
     add("conductivity in exponent form", ElectricalConductivity, QStringLiteral(".*E.*"), 9);
-    add("discoverer and year", Discovery, QStringLiteral(".* / .*"), 102);
-    add("known since antiquity", Discovery, QStringLiteral("Na Antigüidade"), 10);
+    add("discoverer and year", Discovery, QStringLiteral(".* / .*"), 103);
+    add("known since antiquity", Discovery, QStringLiteral("Na Antiguidade"), 10);
     add("known before Christ", Discovery, QStringLiteral("Antes de Cristo"), 1, {6});
-    add("no discovery data", Discovery, none, 1);
+    add("no discovery data", Discovery, none, 0);
     add("second name in parentheses", Name, QStringLiteral(R"(.+ \(.+\))"), 24);
 
     for (int slot : {Name, AtomicNumber, Shells, EnglishName, CasNumber})
@@ -442,6 +442,8 @@ void TestRecordTable::densityUnits()
         if (isNoData(density))
             continue;
         const double value = firstNumber(density).value_or(-1);
+        if (!density.endsWith(gas ? QStringLiteral(" g/L") : QStringLiteral(" g/cm³")))
+            failures << QStringLiteral("%1: \"%2\" has the wrong unit for its state").arg(where(z, Density), density);
         if (gas && !(value > kGasDensityMin && value < kGasDensityMax))
             failures << QStringLiteral("%1: gas density \"%2\" is not in g/L at 0 °C").arg(where(z, Density), density);
         if (!gas && !(value > kCondensedDensityMin && value < kCondensedDensityMax))

@@ -4,9 +4,11 @@
 #include "elementdata/ElementData.h"
 #include "elementdata/LatticeTable.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <map>
+#include <optional>
 
 using namespace ElementData;
 
@@ -61,6 +63,83 @@ ColorFunction functionNamed(const QString &name)
             return entry.function;
     return nullptr;
 }
+
+// --- Classes read off the records -------------------------------------------------------------
+// Each gives the colour an element's own record puts it in, or nothing where the record is silent.
+
+constexpr ColorValue kNoDataColor = 0xD1C9B8;
+
+QString slot(const ElementRecord &record, Slot which) { return QString::fromStdString(record[which]); }
+
+std::optional<double> firstNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral(R"(-?\d+(?:\.\d+)?)"));
+    const QRegularExpressionMatch match = number.match(text);
+    return match.hasMatch() ? std::optional<double>(match.captured().toDouble()) : std::nullopt;
+}
+
+std::optional<ColorValue> discoveryClass(const ElementRecord &record)
+{
+    static const QRegularExpression year(QStringLiteral(R"((?<!\d)\d{4}(?!\d))"));
+    const QString text = slot(record, Discovery);
+    if (const QRegularExpressionMatch match = year.match(text); match.hasMatch()) {
+        // The 1900s are the 20th century and 2000 opens the 21st, as radon's 1900 always was.
+        const int century = match.captured().toInt() / 100 + 1;
+        if (century < 18)
+            return 0xEAA76A;
+        const std::map<int, ColorValue> centuries = {{18, 0x00D189}, {19, 0x50EEFF}, {20, 0x5E8BAD}, {21, 0x8594EB}};
+        const auto found = centuries.find(century);
+        return found == centuries.end() ? std::nullopt : std::optional<ColorValue>(found->second);
+    }
+    if (text.contains(QStringLiteral("Antiguidade")) || text.contains(QStringLiteral("Antes de Cristo")))
+        return 0xEAA76A; // "Antes do século 18"
+    return kNoDataColor;
+}
+
+// 700 °C against the record's melting and boiling points (a sublimation point counts as boiling).
+std::optional<ColorValue> stateAt700C(const ElementRecord &record)
+{
+    constexpr double kTemperature = 700;
+    const std::optional<double> melting = firstNumber(slot(record, MeltingPoint));
+    const std::optional<double> boiling = firstNumber(slot(record, BoilingPoint));
+    if (boiling && *boiling < kTemperature)
+        return 0x00D189; // gas
+    if (melting && *melting >= kTemperature)
+        return 0x8A68FF; // solid
+    if (melting && boiling)
+        return 0xEAA76A; // liquid
+    return std::nullopt;
+}
+
+std::int16_t atomicNumberNamed(const char *name)
+{
+    for (std::int16_t z = 1; z <= kElementCount; ++z)
+        if (GetElementRecord(z)->at(Name) == name)
+            return z;
+    return 0;
+}
+
+// Scandium, yttrium and lanthanum to lutetium (IUPAC Red Book, 2005, IR-3.5).
+std::optional<ColorValue> rareEarthClass(const ElementRecord &record)
+{
+    const int z = slot(record, AtomicNumber).toInt();
+    const bool member = record[Name].starts_with("Escândio") || record[Name].starts_with("Ítrio") ||
+                        (z >= atomicNumberNamed("Lantânio") && z <= atomicNumberNamed("Lutécio"));
+    return member ? 0x5E8BAD : kNoDataColor;
+}
+
+std::optional<ColorValue> transfermiumClass(const ElementRecord &record)
+{
+    return slot(record, AtomicNumber).toInt() > atomicNumberNamed("Férmio") ? 0x8594EB : kNoDataColor;
+}
+
+using Derivation = std::optional<ColorValue> (*)(const ElementRecord &);
+const std::map<QString, Derivation> kDerivations = {
+    {QStringLiteral("DiscoveryDate"), discoveryClass},
+    {QStringLiteral("StateAt700C"), stateAt700C},
+    {QStringLiteral("RareEarthMetals"), rareEarthClass},
+    {QStringLiteral("Transfermium"), transfermiumClass},
+};
 } // namespace
 
 class TestSchemeColors : public QObject
@@ -72,6 +151,8 @@ private Q_SLOTS:
     void boundaries();
     void classSizes_data();
     void classSizes();
+    void classesFollowTheRecords_data();
+    void classesFollowTheRecords();
     void crystalLattice_data();
     void crystalLattice();
     void latticeTableMatchesLatticeNames();
@@ -98,23 +179,26 @@ void TestSchemeColors::boundaries_data()
         {"NobleGases", 2, 0x00D189}, {"NobleGases", 118, 0x00D189}, {"NobleGases", 1, 0xD1C9B8},
         {"Lanthanides", 56, 0xD1C9B8}, {"Lanthanides", 57, 0x50EEFF}, {"Lanthanides", 71, 0x50EEFF}, {"Lanthanides", 72, 0xD1C9B8},
         {"Actinides", 88, 0xD1C9B8}, {"Actinides", 89, 0x5E8BAD}, {"Actinides", 103, 0x5E8BAD}, {"Actinides", 104, 0xD1C9B8},
-        {"RareEarthMetals", 21, 0x5E8BAD}, {"RareEarthMetals", 39, 0x5E8BAD}, {"RareEarthMetals", 89, 0x5E8BAD},
-        {"RareEarthMetals", 103, 0x5E8BAD}, {"RareEarthMetals", 22, 0xD1C9B8},
+        {"RareEarthMetals", 21, 0x5E8BAD}, {"RareEarthMetals", 39, 0x5E8BAD}, {"RareEarthMetals", 89, 0xD1C9B8},
+        {"RareEarthMetals", 103, 0xD1C9B8}, {"RareEarthMetals", 22, 0xD1C9B8}, {"RareEarthMetals", 71, 0x5E8BAD},
         {"CoinageMetals", 13, 0x50EEFF}, {"CoinageMetals", 79, 0x50EEFF}, {"CoinageMetals", 111, 0xD1C9B8},
-        {"Transfermium", 100, 0xD1C9B8}, {"Transfermium", 101, 0x8594EB}, {"Transfermium", 111, 0x8594EB}, {"Transfermium", 112, 0xD1C9B8},
+        {"Transfermium", 100, 0xD1C9B8}, {"Transfermium", 101, 0x8594EB}, {"Transfermium", 111, 0x8594EB}, {"Transfermium", 112, 0x8594EB},
+        {"Transfermium", 118, 0x8594EB},
         {"AluminumGroup", 5, 0xE8A44F}, {"AluminumGroup", 113, 0xE8A44F}, {"AluminumGroup", 6, 0xD1C9B8},
         {"CarbonGroup", 6, 0x8594EB}, {"CarbonGroup", 114, 0x8594EB}, {"CarbonGroup", 5, 0xD1C9B8},
         {"NitrogenGroup", 7, 0x8594EB}, {"NitrogenGroup", 115, 0x8594EB}, {"NitrogenGroup", 116, 0xD1C9B8},
         {"BiologicalEffect", 1, 0x99A8FF}, {"BiologicalEffect", 20, 0x99A8FF}, {"BiologicalEffect", 21, 0xD1C9B8},
         {"BiologicalEffect", 25, 0xFF8080}, {"BiologicalEffect", 30, 0xFF8080}, {"BiologicalEffect", 31, 0xD1C9B8},
         {"BiologicalEffect", 80, 0x00D189}, {"BiologicalEffect", 83, 0x00D189}, {"BiologicalEffect", 84, 0xFFFF00},
-        {"BiologicalEffect", 118, 0xFFFF00}, {"BiologicalEffect", 3, 0xFFFF00},
+        {"BiologicalEffect", 118, 0xFFFF00}, {"BiologicalEffect", 3, 0x00D189}, {"BiologicalEffect", 43, 0xFFFF00},
         {"StateAt25C", 112, 0xEAA76A}, {"StateAt25C", 118, 0x00D189}, {"StateAt25C", 6, 0x8A68FF}, {"StateAt25C", 10, 0x00D189},
         {"StateAt700C", 112, 0xD1C9B8}, {"StateAt700C", 55, 0x00D189}, {"StateAt700C", 56, 0x8A68FF}, {"StateAt700C", 48, 0xEAA76A},
         {"StateAt700C", 52, 0xEAA76A}, {"StateAt700C", 84, 0xEAA76A}, {"StateAt700C", 85, 0x00D189}, {"StateAt700C", 14, 0x8A68FF},
-        {"DiscoveryDate", 113, 0x8594EB}, {"DiscoveryDate", 110, 0x5E8BAD}, {"DiscoveryDate", 115, 0xD1C9B8},
-        {"DiscoveryDate", 117, 0xD1C9B8}, {"DiscoveryDate", 93, 0x5E8BAD}, {"DiscoveryDate", 109, 0x5E8BAD},
-        {"DiscoveryDate", 6, 0xEAA76A}, {"DiscoveryDate", 1, 0x00D189}, {"DiscoveryDate", 2, 0x50EEFF}, {"DiscoveryDate", 118, 0x5E8BAD},
+        {"StateAt700C", 93, 0xEAA76A}, {"StateAt700C", 94, 0xEAA76A}, {"StateAt700C", 95, 0x8A68FF},
+        {"DiscoveryDate", 113, 0x8594EB}, {"DiscoveryDate", 110, 0x5E8BAD}, {"DiscoveryDate", 115, 0x8594EB},
+        {"DiscoveryDate", 117, 0x8594EB}, {"DiscoveryDate", 93, 0x5E8BAD}, {"DiscoveryDate", 109, 0x5E8BAD},
+        {"DiscoveryDate", 6, 0xEAA76A}, {"DiscoveryDate", 1, 0x00D189}, {"DiscoveryDate", 2, 0x50EEFF}, {"DiscoveryDate", 118, 0x8594EB},
+        {"DiscoveryDate", 86, 0x5E8BAD}, {"DiscoveryDate", 63, 0x5E8BAD}, {"DiscoveryDate", 15, 0xEAA76A},
         {"Superconductivity", 40, 0x00D189}, {"Superconductivity", 45, 0x00D189}, {"Superconductivity", 46, 0xD1C9B8},
         {"Superconductivity", 3, 0xEAA76A}, {"Superconductivity", 35, 0xEAA76A}, {"Superconductivity", 95, 0x00D189},
         {"Block", 2, 0x00D189}, {"Block", 57, 0x8594EB}, {"Block", 71, 0x8594EB}, {"Block", 89, 0x8594EB},
@@ -161,16 +245,16 @@ void TestSchemeColors::classSizes_data()
     row("NobleGases", {{0x00D189, 7}, {0xD1C9B8, 111}});
     row("Lanthanides", {{0x50EEFF, 15}, {0xD1C9B8, 103}});
     row("Actinides", {{0x5E8BAD, 15}, {0xD1C9B8, 103}});
-    row("RareEarthMetals", {{0x5E8BAD, 32}, {0xD1C9B8, 86}});
+    row("RareEarthMetals", {{0x5E8BAD, 17}, {0xD1C9B8, 101}});
     row("CoinageMetals", {{0x50EEFF, 4}, {0xD1C9B8, 114}});
-    row("Transfermium", {{0x8594EB, 11}, {0xD1C9B8, 107}});
+    row("Transfermium", {{0x8594EB, 18}, {0xD1C9B8, 100}});
     row("AluminumGroup", {{0xE8A44F, 6}, {0xD1C9B8, 112}});
     row("CarbonGroup", {{0x8594EB, 6}, {0xD1C9B8, 112}});
     row("NitrogenGroup", {{0x8594EB, 6}, {0xD1C9B8, 112}});
-    row("BiologicalEffect", {{0x99A8FF, 11}, {0xFF8080, 14}, {0x00D189, 8}, {0xFFFF00, 38}, {0xD1C9B8, 47}});
+    row("BiologicalEffect", {{0x99A8FF, 11}, {0xFF8080, 14}, {0x00D189, 9}, {0xFFFF00, 37}, {0xD1C9B8, 47}});
     row("StateAt25C", {{0x00D189, 12}, {0xEAA76A, 3}, {0x8A68FF, 103}});
-    row("StateAt700C", {{0x00D189, 23}, {0xEAA76A, 16}, {0xD1C9B8, 1}, {0x8A68FF, 78}});
-    row("DiscoveryDate", {{0xEAA76A, 12}, {0x00D189, 15}, {0x5E8BAD, 35}, {0x8594EB, 1}, {0xD1C9B8, 2}, {0x50EEFF, 53}});
+    row("StateAt700C", {{0x00D189, 23}, {0xEAA76A, 18}, {0xD1C9B8, 1}, {0x8A68FF, 76}});
+    row("DiscoveryDate", {{0xEAA76A, 13}, {0x00D189, 20}, {0x50EEFF, 49}, {0x5E8BAD, 31}, {0x8594EB, 5}});
     row("Superconductivity", {{0x00D189, 29}, {0xEAA76A, 23}, {0xD1C9B8, 66}});
     row("Block", {{0x00D189, 14}, {0x50EEFF, 36}, {0x8594EB, 30}, {0xE8A44F, 38}});
     row("AtomicRadius", {{0x00CCFF, 3}, {0x50EEFF, 6}, {0x00D189, 13}, {0xEE9944, 25}, {0xC4C2FF, 2},
@@ -189,6 +273,45 @@ void TestSchemeColors::classSizes()
     for (std::int16_t z = 1; z <= kElementCount; ++z)
         ++counted[uint(function(z))];
     QCOMPARE(described(counted), described(sizes));
+}
+
+// A class that says something a record also says must agree with the record, so that a new
+// record, or a changed year or melting point, cannot leave its element in the wrong colour.
+void TestSchemeColors::classesFollowTheRecords_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<int>("leastCompared"); // elements whose record decides
+    QTest::newRow("discovery date: the year of the record") << "DiscoveryDate" << 118;
+    QTest::newRow("700 °C: melting and boiling points") << "StateAt700C" << 95;
+    QTest::newRow("rare-earth metals: Sc, Y, La to Lu") << "RareEarthMetals" << 118;
+    QTest::newRow("transfermium: beyond fermium") << "Transfermium" << 118;
+}
+
+void TestSchemeColors::classesFollowTheRecords()
+{
+    QFETCH(QString, scheme);
+    QFETCH(int, leastCompared);
+    const ColorFunction function = functionNamed(scheme);
+    const Derivation derive = kDerivations.at(scheme);
+    QVERIFY(function);
+
+    QStringList failures;
+    int compared = 0;
+    for (std::int16_t z = 1; z <= kElementCount; ++z) {
+        const ElementRecord record = GetElementRecord(z).value();
+        const std::optional<ColorValue> expected = derive(record);
+        if (!expected)
+            continue;
+        ++compared;
+        if (function(z) != *expected)
+            failures << QStringLiteral("Z=%1 (%2): 0x%3, the record says 0x%4")
+                            .arg(z)
+                            .arg(slot(record, Name))
+                            .arg(function(z), 6, 16, QLatin1Char('0'))
+                            .arg(*expected, 6, 16, QLatin1Char('0'));
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    QVERIFY2(compared >= leastCompared, qPrintable(QStringLiteral("only %1 compared").arg(compared)));
 }
 
 void TestSchemeColors::crystalLattice_data()

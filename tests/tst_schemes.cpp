@@ -32,12 +32,12 @@ constexpr ColorValue kNoClass = 0xD1C9B8; // what a scheme paints outside all of
 
 // The list in its sorted order, as the user sees it.
 const char *const kSortedNames[kSchemes] = {
-    "Actinídeos", "Aluminóides", "Blocos s, p, d, f", "Calcogênios", "Carbonóides",
-    "Condutividade Térmica a 300K", "Data da Descoberta", "Efeito Biológico", "Estado a 25 °C",
+    "Actinídeos", "Aluminoides", "Blocos s, p, d, f", "Calcogênios", "Carbonoides",
+    "Condutividade Térmica a 300 K", "Data da Descoberta", "Efeito Biológico", "Estado a 25 °C",
     "Estado a 700 °C", "Gases Nobres", "Halogênios", "Lantanídeos", "Metais Alcalinos",
-    "Metais Alcalino-Terrosos", "Metais das Terras Raras", "Metais para Moeda", "Não-Metais (Ametais)",
-    "Nitrogenóides (Pnicogênios)", "Número Atômico", "Propriedades (Resumo)", "Raio Atômico",
-    "Rede Cristalográfica", "Semi-Metais (Metalóides) - (ANTIGA)", "Supercondutores em Baixas Temperaturas",
+    "Metais Alcalino-Terrosos", "Metais das Terras Raras", "Metais para Moeda", "Não Metais (Ametais)",
+    "Nitrogenoides (Pnicogênios)", "Número Atômico", "Propriedades (Resumo)", "Raio Atômico",
+    "Rede Cristalina", "Semimetais (Metaloides) - (ANTIGA)", "Supercondutores em Baixas Temperaturas",
     "Transférmios",
 };
 
@@ -425,7 +425,7 @@ void TestSchemes::legendExplainsThePaintedColours_data()
         {17, {kNoClass}},
         {23, {kNoClass}},
         {2, {}},
-        {5, {0x538BAD}}, // "Maior que 232 W/m/K": the swatch shows 0x5E8BAD
+        {5, {0x538BAD}}, // "Maior que 232 W/(m·K)": the swatch shows 0x5E8BAD
         {6, {}},
         {7, {}},
         {8, {}},
@@ -475,7 +475,7 @@ void TestSchemes::swatchShowsItsClassColour_data()
     const struct {
         int swatch;
         int position;
-        int member; // atomic number
+        int member; // atomic number; 0: every record gives data, so no cell has the colour
         ColorValue color;
     } rows[] = {
         // Summary.
@@ -489,7 +489,7 @@ void TestSchemes::swatchShowsItsClassColour_data()
         {17, 8, 7, 0x00D189},   {18, 8, 80, 0xEAA76A},  {19, 9, 26, 0x8A68FF},  {51, 9, 112, 0xD1C9B8},
         // Discovery date.
         {20, 6, 29, 0xEAA76A},  {21, 6, 8, 0x00D189},   {22, 6, 2, 0x50EEFF},   {23, 6, 43, 0x5E8BAD},
-        {52, 6, 113, 0x8594EB}, {53, 6, 115, 0xD1C9B8},
+        {52, 6, 113, 0x8594EB}, {53, 6, 0, 0xD1C9B8},
         // Superconductors.
         {24, 24, 13, 0x00D189}, {25, 24, 26, 0xEAA76A},
         // Blocks.
@@ -513,7 +513,7 @@ void TestSchemes::swatchShowsItsClassColour_data()
             << row.swatch << row.position << row.member << uint(row.color) << uint(row.color);
 
     // The two swatches that show a shade other than their cells'.
-    QTest::newRow("swatch 61, Maior que 232 W/m/K") << 61 << 5 << 29 << 0x5E8BADu << 0x538BADu;
+    QTest::newRow("swatch 61, Maior que 232 W/(m·K)") << 61 << 5 << 29 << 0x5E8BADu << 0x538BADu;
     QTest::newRow("swatch 74, Não usados") << 74 << 16 << 26 << 0xE0E0E0u << 0xD1C9B8u;
 }
 
@@ -530,7 +530,10 @@ void TestSchemes::swatchShowsItsClassColour()
     QVERIFY(label);
     QVERIFY(label->isVisible()); // the scheme shows this swatch
     QCOMPARE(hex(zelmora::toColorValue(label->palette().color(QPalette::Window))), hex(swatchColor));
-    QCOMPARE(hex(paintedColors().value(member - 1)), hex(cellColor));
+    if (member == 0)
+        QVERIFY(!paintedColors().values().contains(cellColor));
+    else
+        QCOMPARE(hex(paintedColors().value(member - 1)), hex(cellColor));
 }
 
 void TestSchemes::choosingTheAppliedSchemeChangesNothing()

@@ -3,6 +3,7 @@
 #include "elementdata/AtomicNumberRanges.h"
 #include "elementdata/ElementData.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace ElementData {
@@ -60,7 +61,32 @@ constexpr TextRow kStates[] = {
     {"Líquido (?)", kLiquidsUncertain},
 };
 
-constexpr AtomicNumberRange kArtificial[] = {61, 95, {97, 118}};
+// Neptunium and plutonium occur in traces in uranium ores; from americium on, only reactors and
+// accelerators make them.
+constexpr AtomicNumberRange kArtificial[] = {61, {95, 118}};
+
+// One "0.76E+2" entry, "Fe2+ 0.76": the radius, "E", the charge's sign and size.
+std::string IonText(std::string_view entry, std::string_view symbol)
+{
+    const std::size_t e = entry.find('E');
+    if (e == std::string_view::npos || e == 0 || e + 2 >= entry.size())
+        return std::string(entry);
+    const std::string_view radius = entry.substr(0, e);
+    const char sign = entry[e + 1];
+    const std::string_view size = entry.substr(e + 2);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if ((sign != '+' && sign != '-') || !std::all_of(size.begin(), size.end(), isDigit) ||
+        !std::all_of(radius.begin(), radius.end(), [&](char c) { return isDigit(c) || c == '.'; }))
+        return std::string(entry);
+
+    std::string text(symbol);
+    if (size != "1")
+        text += size;
+    text += sign == '+' ? "+" : "\u2212"; // the minus sign, not a hyphen
+    text += ' ';
+    text += radius;
+    return text;
+}
 
 } // namespace
 
@@ -81,6 +107,23 @@ std::string GetOriginName(std::int16_t atomicNumber)
     if (!IsElement(atomicNumber))
         return {};
     return detail::Contains(kArtificial, atomicNumber) ? "Artificial" : "Natural";
+}
+
+std::string IonicRadiusText(std::string_view entries, std::string_view symbol)
+{
+    constexpr std::string_view separator = " / ";
+    if (entries.empty() || entries == "---")
+        return std::string(entries);
+    std::string text;
+    for (std::size_t start = 0; start <= entries.size();) {
+        const std::size_t end = std::min(entries.find(separator, start), entries.size());
+        if (start > 0)
+            text += "; ";
+        text += IonText(entries.substr(start, end - start), symbol);
+        start = end + separator.size();
+    }
+    // One unit for all, as the narrow box has room for.
+    return text + " Å";
 }
 
 } // namespace ElementData

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ElementData {
 
@@ -49,6 +50,11 @@ std::optional<ElementRecord> GetElementRecord(std::int16_t atomicNumber);
 std::string GetLatticeName(std::int16_t atomicNumber);
 std::string GetStateAtCNTP(std::int16_t atomicNumber);
 std::string GetOriginName(std::int16_t atomicNumber);
+
+// The ionic-radius slot as a student reads it: "0.76E+2 / 0.64E+3" of "Fe" gives
+// "Fe2+ 0.76; Fe3+ 0.64 Å" (a charge of one shows its sign alone: "Na+", "Cl−"). "---" and an empty
+// text come back as they are, an entry of another form as written.
+std::string IonicRadiusText(std::string_view entries, std::string_view symbol);
 
 // Colour values are 0x00BBGGRR: red in the low byte, as the scheme tables are written.
 using ColorValue = std::uint32_t;

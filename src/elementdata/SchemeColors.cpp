@@ -78,10 +78,10 @@ constexpr AtomicNumberRange kOtherMetalOwnShade[] = {113};
 
 constexpr SchemeClass kClasses[] = {
     {"Metais Alcalinos", kAlkaliMetals, 0, kAlkali},
-    {"Metais Alcalino - Terrosos", kAlkalineEarthMetals, 1, kAlkalineEarth},
+    {"Metais Alcalino-Terrosos", kAlkalineEarthMetals, 1, kAlkalineEarth},
     {"Metais de Transição", 0xFFBB66, 2, kTransition},
     {"Outros Metais", 0xEE9944, 3, kOtherMetals},
-    {"Não - Metais (Ametais)", kNonmetals, 5, kNonmetalMembers},
+    {"Não Metais (Ametais)", kNonmetals, 5, kNonmetalMembers},
     {"Ametais Calcogênios", kChalcogens, 6, kChalcogenMembers},
     {"Ametais Halogênios", kHalogens, 7, kHalogenMembers},
     {"Gases Nobres", kNobleGases, 8, kNobleGasMembers},
@@ -104,7 +104,8 @@ constexpr AtomicNumberRange kNonmetals[] = {1, 2, 5, {6, 10}, {14, 18}, {33, 36}
 constexpr AtomicNumberRange kNobleGases[] = {2, 10, 18, 36, 54, 86, 118};
 constexpr AtomicNumberRange kLanthanides[] = {{57, 71}};
 constexpr AtomicNumberRange kActinides[] = {{89, 103}};
-constexpr AtomicNumberRange kRareEarths[] = {21, 39, {57, 71}, {89, 103}};
+// Scandium, yttrium and the lanthanides (IUPAC Red Book, 2005); the actinides are not among them.
+constexpr AtomicNumberRange kRareEarths[] = {21, 39, {57, 71}};
 constexpr AtomicNumberRange kAluminumGroup[] = {5, 13, 31, 49, 81, 113};
 constexpr AtomicNumberRange kCarbonGroup[] = {6, 14, 32, 50, 82, 114};
 constexpr AtomicNumberRange kNitrogenGroup[] = {7, 15, 33, 51, 83, 115};
@@ -120,7 +121,8 @@ constexpr SchemeClass kClasses[] = {
 } // namespace coinage
 
 namespace transfermium {
-constexpr AtomicNumberRange kMembers[] = {{101, 111}};
+// Every element beyond fermium.
+constexpr AtomicNumberRange kMembers[] = {{101, 118}};
 constexpr SchemeClass kClasses[] = {
     {"Elementos Transférmios", 0x8594EB, 64, kMembers},
     {"", NotInClassColor, kNoSwatch, {}},
@@ -130,8 +132,10 @@ constexpr SchemeClass kClasses[] = {
 namespace biological {
 constexpr AtomicNumberRange kEssential[] = {1, 6, 7, 8, 11, 12, 15, 16, 17, 19, 20};
 constexpr AtomicNumberRange kTraceEssential[] = {5, 9, 14, 23, {25, 30}, 34, 42, 50, 53};
-constexpr AtomicNumberRange kToxic[] = {4, 33, 48, 51, {80, 83}};
-constexpr AtomicNumberRange kRadioactive[] = {3, 43, 61, {84, 118}};
+// Lithium: both its isotopes are stable; it has no known role in the body and is toxic except in
+// very small doses (J. Emsley, Nature's Building Blocks, Oxford University Press, 2001, "Lithium").
+constexpr AtomicNumberRange kToxic[] = {3, 4, 33, 48, 51, {80, 83}};
+constexpr AtomicNumberRange kRadioactive[] = {43, 61, {84, 118}};
 constexpr SchemeClass kClasses[] = {
     {"Essencial", 0x99A8FF, 12, kEssential},
     {"Traços Essenciais", 0xFF8080, 13, kTraceEssential},
@@ -156,7 +160,8 @@ constexpr SchemeClass kAt25C[] = {
 };
 
 constexpr AtomicNumberRange kGasAt700C[] = {1, 2, {7, 10}, {15, 18}, {33, 37}, 53, 54, 55, 80, 85, 86, 87, 118};
-constexpr AtomicNumberRange kLiquidAt700C[] = {3, 11, 12, 13, 19, 30, 31, {48, 52}, {81, 84}};
+// Melting below 973.15 K and boiling above it, by the records' melting and boiling points.
+constexpr AtomicNumberRange kLiquidAt700C[] = {3, 11, 12, 13, 19, 30, 31, {48, 52}, {81, 84}, 93, 94};
 constexpr AtomicNumberRange kNoDataAt700C[] = {112};
 constexpr SchemeClass kAt700C[] = {
     {"Gasoso", kGas, 17, kGasAt700C},
@@ -167,18 +172,21 @@ constexpr SchemeClass kAt700C[] = {
 } // namespace state
 
 namespace discovery {
-constexpr AtomicNumberRange kBefore18th[] = {6, 16, 26, 29, 30, 33, 47, 50, 78, 79, 80, 82};
-constexpr AtomicNumberRange k18th[] = {1, 7, 8, 15, 17, 22, 24, 25, 27, 28, 42, 51, 52, 74, 83};
-constexpr AtomicNumberRange k20th[] = {43, 60, 61, 67, 70, 71, 72, 75, 85, 86, 87, 91, {93, 112}, 114, 116, 118};
-constexpr AtomicNumberRange k21st[] = {113};
-constexpr AtomicNumberRange kNoData[] = {115, 117};
+// By the year in each record's discovery text: the 1900s are the 20th century, 2000 on the 21st;
+// antiquity and the Middle Ages come before the 18th.
+constexpr AtomicNumberRange kBefore18th[] = {6, 15, 16, 26, 29, 30, 33, 47, 50, 51, 79, 80, 82};
+constexpr AtomicNumberRange k18th[] = {1, 4, 7, 8, 17, 22, 24, 25, 27, 28, 38, 39, 40, 42, 52, 56, 74, 78, 83, 92};
+constexpr AtomicNumberRange k19th[] = {2, 3, 5, {9, 14}, {18, 21}, 23, {31, 32}, {34, 37}, 41, {44, 46}, {48, 49},
+                                       {53, 55}, {57, 60}, 62, {64, 70}, 73, {76, 77}, 81, 84, {88, 90}};
+constexpr AtomicNumberRange k20th[] = {43, 61, 63, 71, 72, 75, 85, 86, 87, 91, {93, 112}, 114};
+constexpr AtomicNumberRange k21st[] = {113, {115, 118}};
 constexpr SchemeClass kClasses[] = {
     {"Antes do século 18", 0xEAA76A, 20, kBefore18th},
     {"Século 18", 0x00D189, 21, k18th},
-    {"Século 19", 0x50EEFF, 22, {}},
+    {"Século 19", 0x50EEFF, 22, k19th},
     {"Século 20", 0x5E8BAD, 23, k20th},
     {"Século 21", 0x8594EB, 52, k21st},
-    {"Sem dados", 0xD1C9B8, 53, kNoData},
+    {"Sem dados", 0xD1C9B8, 53, {}},
 };
 } // namespace discovery
 
@@ -216,13 +224,13 @@ constexpr AtomicNumberRange kUpTo265[] = {19, 37, 88};
 constexpr AtomicNumberRange kAbove265[] = {55, 87};
 constexpr AtomicNumberRange kNoData[] = {2, 61, {96, 118}};
 constexpr SchemeClass kClasses[] = {
-    {"0 à  0,65 Å", 0x00CCFF, 44, kUpTo065},
-    {"0,66 à 1 Å", 0x50EEFF, 45, kUpTo1},
-    {"1 à 1,32 Å", 0x00D189, 46, kUpTo132},
-    {"1,33 à 1,65 Å", 0xFFBB66, 47, {}},
-    {"1,66 à 1,99 Å", 0xEE9944, 48, kUpTo199},
-    {"2 à 2,22 Å", 0xC4C2FF, 42, kUpTo222},
-    {"2,23 à 2,65 Å", 0x5E8BAD, 49, kUpTo265},
+    {"0 a 0,65 Å", 0x00CCFF, 44, kUpTo065},
+    {"0,66 a 1 Å", 0x50EEFF, 45, kUpTo1},
+    {"1 a 1,32 Å", 0x00D189, 46, kUpTo132},
+    {"1,33 a 1,65 Å", 0xFFBB66, 47, {}},
+    {"1,66 a 1,99 Å", 0xEE9944, 48, kUpTo199},
+    {"2 a 2,22 Å", 0xC4C2FF, 42, kUpTo222},
+    {"2,23 a 2,65 Å", 0x5E8BAD, 49, kUpTo265},
     {"Maior que 2,65 Å", 0x99A8FF, 50, kAbove265},
     {"Sem dados", 0xD1C9B8, 43, kNoData},
 };
@@ -241,15 +249,15 @@ constexpr AtomicNumberRange kUpTo232[] = {4, 20};
 constexpr AtomicNumberRange kAbove232[] = {13, 29, 47, 79};
 constexpr AtomicNumberRange kNoData[] = {{104, 118}};
 constexpr SchemeClass kClasses[] = {
-    {"0 à 32 W/m/K", 0xEAA76A, 59, kUpTo32},
-    {"33 à 65 W/m/K", 0x00D189, 58, kUpTo65},
-    {"66 à 99 W/m/K", 0x50EEFF, 57, kUpTo99},
-    {"100 à 132 W/m/K", 0x8A68FF, 56, kUpTo132},
-    {"133 à 165 W/m/K", 0x00CCFF, 54, kUpTo165},
-    {"166 à 199 W/m/K", 0x99A8FF, 55, kUpTo199},
-    {"200 à 232 W/m/K", 0xC4C2FF, 60, kUpTo232},
+    {"0 a 32 W/(m·K)", 0xEAA76A, 59, kUpTo32},
+    {"33 a 65 W/(m·K)", 0x00D189, 58, kUpTo65},
+    {"66 a 99 W/(m·K)", 0x50EEFF, 57, kUpTo99},
+    {"100 a 132 W/(m·K)", 0x8A68FF, 56, kUpTo132},
+    {"133 a 165 W/(m·K)", 0x00CCFF, 54, kUpTo165},
+    {"166 a 199 W/(m·K)", 0x99A8FF, 55, kUpTo199},
+    {"200 a 232 W/(m·K)", 0xC4C2FF, 60, kUpTo232},
     // The cells take a shade next to the swatch's.
-    {"Maior que 232 W/m/K", 0x538BAD, 61, kAbove232, 0x5E8BAD},
+    {"Maior que 232 W/(m·K)", 0x538BAD, 61, kAbove232, 0x5E8BAD},
     {"Sem dados", 0xD1C9B8, 62, kNoData},
 };
 } // namespace thermal

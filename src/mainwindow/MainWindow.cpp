@@ -29,7 +29,7 @@
 namespace {
 
 const QString kMassToolTip = QStringLiteral(
-    "Valores incertos estão entre parênteses. Com asterisco, valores do isótopo mais estável. O valores têm "
+    "Valores incertos estão entre parênteses. Com asterisco, valores do isótopo mais estável. Os valores têm "
     "como referência o isótopo 12 do carbono");
 
 QString listItemText(const QString &name, int atomicNumber)

@@ -235,7 +235,7 @@ void MainWindow::buildButtonBar()
     Picture2 = build::container(Picture4, QStringLiteral("Picture2"), kRightColumnLeft, kSchemeStripTop,
                                 kRightColumnWidth, 2 * kBarRowHeight + kBarRowGap);
 
-    cmdAni = barControl<QPushButton>(Picture2, 0, 0, "cmdAni", "A&nimar", "Liga e desliga a animar");
+    cmdAni = barControl<QPushButton>(Picture2, 0, 0, "cmdAni", "A&nimar", "Liga e desliga a animação");
     cmdRel = barControl<QPushButton>(Picture2, 0, 1, "cmdRel", "&Relatório", "Exibe os dados como um relatório");
     cmdSobre = barControl<QPushButton>(Picture2, 0, 2, "cmdSobre", "Sobr&e", "Mostra informações sobre o software");
     cmdFechar = barControl<QPushButton>(Picture2, 0, 3, "cmdFechar", "Fechar", "Fecha o software");

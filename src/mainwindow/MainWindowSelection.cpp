@@ -15,7 +15,6 @@
 namespace {
 
 const QString kNoData = QStringLiteral("---");
-const QString kAngstromUnit = QStringLiteral(" Å");
 const QString kConductivityUnit = QStringLiteral(" E6/ohms/m");
 
 constexpr int kFrameOffset = 10, kFrameWidth = 474, kFrameHeight = 450;
@@ -53,15 +52,17 @@ void MainWindow::cmbN_Click()
     lbl[std::size_t(selectedIndex)]->setHighlighted(false);
     lbl[i]->setHighlighted(true);
 
-    // The record into the panels; boxes 10 and 15 are read back after their decimal comma.
+    // The record into the panels, the ionic radii with each ion's charge; box 15 is read back
+    // after its decimal comma.
     currentRecord = ElementData::GetElementRecord(std::int16_t(z));
     if (currentRecord) {
         const ElementData::ElementRecord &record = *currentRecord;
         for (int n = 1; n <= kLastRecordBox; ++n)
-            panels->setValue(n, text(record[std::size_t(n)]));
+            panels->setValue(n, n == kIonicRadiusBox ? text(ElementData::IonicRadiusText(
+                                                           record[ElementData::IonicRadius],
+                                                           elementSymbols[i].toStdString()))
+                                                     : text(record[std::size_t(n)]));
     }
-    if (const QString radius = panels->value(kIonicRadiusBox); radius != kNoData)
-        panels->setValue(kIonicRadiusBox, radius + kAngstromUnit);
     if (const QString conductivity = panels->value(kConductivityBox); conductivity != kNoData)
         panels->setValue(kConductivityBox, conductivity + kConductivityUnit);
     panels->setValue(kLatticeBox, text(ElementData::GetLatticeName(std::int16_t(z))));

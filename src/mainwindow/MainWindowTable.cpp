@@ -185,7 +185,7 @@ void MainWindow::buildStateLegend()
     QLabel *heading = build::label(pctTabela, QStringLiteral("lblEstado"), QStringLiteral("Estado às CNTP"), 8580,
                                    3615, 2325, 225);
     heading->setFont(theme::sansFont(8.25, true));
-    heading->setToolTip(QStringLiteral("Condições normais de temperatura e pressão = 0 °C e 1atm"));
+    heading->setToolTip(QStringLiteral("Condições normais de temperatura e pressão = 0 °C e 1 atm"));
 
     QWidget *box = build::container(pctTabela, QStringLiteral("pctLegendaEstado_10"), 8580, 3855, 2325, 600);
     paint(box, kStateLegendBack, theme::kBlack);
@@ -194,7 +194,7 @@ void MainWindow::buildStateLegend()
         ColorValue color;
     };
     constexpr Line kLines[] = {
-        {"Azul para Líquidos", 0xFF0000},
+        {"Azul para líquidos", 0xFF0000},
         {"Preto para sólidos", 0x000000},
         {"Vermelho para gasosos", 0x000080},
     };

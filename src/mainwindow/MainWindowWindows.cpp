@@ -62,7 +62,7 @@ QString MainWindow::reportText() const
     const QString lineEnd = QStringLiteral("\r\n");
     QString text = QStringLiteral("Nome = ") + cmbN->currentText() + lineEnd;
     text += QStringLiteral("Símbolo = ") + lblSimb->text() + lineEnd;
-    text += QStringLiteral("Cas-ID = ") + txtValor0->text();
+    text += QStringLiteral("CAS-ID = ") + txtValor0->text();
     for (int i = PropertyPanels::kFirstBox; i <= PropertyPanels::kLastBox; ++i)
         text += lineEnd + panels->caption(i) + QStringLiteral(" = ") + panels->value(i);
     return text;

@@ -10,8 +10,7 @@ namespace {
 using Reference = std::initializer_list<const char *>;
 
 const std::initializer_list<Reference> kReferences = {
-    {"ATOMIC WEIGHTS OF THE ELEMENTS 2005: IUPAC TECHNICAL REPORT.",
-     "Department of Physics and Astronomy, University of Calgary, Calgary, Canada",
+    {"WIESER, M. E. (2006) Atomic weights of the elements 2005 (IUPAC Technical Report).",
      "Pure Appl. Chem., Vol. 78, No. 11, pp. 2051-2066, 2006."},
     {"ROCHA-FILHO, R. C. (1995) \"Classificação Periódica dos Elementos da SBQ: algumas explicações.\"",
      "Química Nova, v. 18, p. 398, 1995."},
@@ -19,23 +18,23 @@ const std::initializer_list<Reference> kReferences = {
      "Nomes Recomendados para os elementos químicos,",
      "Atualidades em Química - Química Nova na Escola,",
      "Nº 10, Novembro de 1999"},
-    {"CHATT, J. (1979) Recommendation for the naming of elements of atomic numbers",
+    {"CHATT, J. (1979) Recommendations for the naming of elements of atomic numbers",
      "greater than 100. Pure & Applied Chemistry, v. 51, p. 381, 1979."},
     {"FLUCK, E. (1988) New notations in the periodic table.",
      "Pure & Applied Chemistry, v. 60, p. 431, 1988."},
     {"IUPAC Periodic Table of the Elements. Disponível em:",
      "< http://www.iupac.org/reports/periodic_table/ >. Acesso em: 03 jan 2008"},
-    {"IUPAC COMMISSION ON ATOMIC WEIGHTS AND ISOTOPIC ABUNDANCES.",
-     "History of the recommended atomic weight values from 1882 to 1997:",
+    {"COPLEN, T. B.; PEISER, H. S. (1998)",
+     "History of the recommended atomic-weight values from 1882 to 1997:",
      "a comparison of differences from current values",
-     "to the estimated uncertainties of earlier values.",
+     "to the estimated uncertainties of earlier values (Technical Report).",
      "Pure & Applied Chemistry, v. 70, p.237, 1998."},
     {"USBERCO, J.; SALVADOR, E. (1998) Química.",
      "Saraiva, 1998"},
     {"ROCHA-FILHO, R. C.; CHAGAS, A. P. (1999)",
-     "Sobre os nomes do elementos químicos, inclusive dos transférmios. Quimica Nova,",
+     "Sobre os nomes dos elementos químicos, inclusive dos transférmicos. Química Nova,",
      "v. 22, p. 769, 1999."},
-    {"VOCKE, R. D., Jr. Atomic weight of the elements 1997.",
+    {"VOCKE, R. D., Jr. Atomic weights of the elements 1997 (Technical Report).",
      "Pure & Applied Chemistry,",
      "v. 71, n. 8, 1999."},
     {"RUSSELL, J. B. Química Geral, 2.ª.edição v.1 e.3, São Paulo: Makron Books, 1994"},
@@ -49,8 +48,9 @@ const std::initializer_list<Reference> kReferences = {
      "International Union of Pure and Applied Chemistry, 28 nov 2007.",
      "< http://www.iupac.org/news/archives/2007/atomic-weights_revised07.html >.",
      "Acesso em: 25 jan 2008"},
-    {"Transfermio Elements. Committee en Nomenclature of Inorganic Chemistry",
-     "< http://en.wikipedia.org/wiki/Transfermium_Wars >."},
+    {"IUPAC COMMISSION ON NOMENCLATURE OF INORGANIC CHEMISTRY. (1997)",
+     "Names and symbols of transfermium elements (IUPAC Recommendations 1997).",
+     "Pure & Applied Chemistry, v. 69, p. 2471, 1997."},
 };
 
 } // namespace
@@ -105,7 +105,7 @@ QString physicalNoteText()
         " a 20 °C e 1 atm",
         "",
         " - Elementos gasosos: em",
-        " g/litro a 0 °C e 1 atm",
+        " g/L a 0 °C e 1 atm",
         "",
         " - Elementos de número",
         " atômico acima de 104: só",
@@ -120,8 +120,9 @@ QString electronicNoteText()
         " Para os valores mostrados no ",
         " campo Eletronegatividade",
         "",
-        " - A unidade é a Escala",
-        " de Linus Pauling",
+        " - Valores na escala de",
+        " Pauling, que não tem",
+        " unidade",
     });
 }
 

@@ -59,7 +59,7 @@ const std::array<std::string_view, kCellCount> kSymbols = {
     "Tl",  "Pb",  "Bi",  "Po",  "At",  "Rn",  "Fr",  "Ra",  "Ac",  "Th",  //  81..90
     "Pa",  "U",   "Np",  "Pu",  "Am",  "Cm",  "Bk",  "Cf",  "Es",  "Fm",  //  91..100
     "Md",  "No",  "Lr",  "Rf",  "Db",  "Sg",  "Bh",  "Hs",  "Mt",  "Ds",  // 101..110
-    "Rg",  "Cn",  "Uut", "Uuq", "Uup", "Uuh", "Uus", "Uuo",               // 111..118
+    "Rg",  "Cn",  "Nh",  "Fl",  "Mc",  "Lv",  "Ts",  "Og",                // 111..118
 };
 
 CellPlace cellPlace(int cellIndex)

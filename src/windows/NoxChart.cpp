@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -24,17 +25,18 @@ struct ChargeRow {
     std::vector<const char *> variable;
 };
 
+// An oxidation number is written sign first; the ion's charge, number first.
 const std::array<ChargeRow, 4> kRows{{
-    {"+",
+    {"+1",
      {"Li^{+} lítio", "Na^{+} sódio", "K^{+} potássio", "Cs^{+} césio", "Ag^{+} prata"},
-     {"Cu^{+} cobre", "(Hg_{2})^{2+} mercúrio I", "Au^{+} ouro I"}},
-    {"2+",
+     {"Cu^{+} cobre I", "Hg_{2}^{2+} mercúrio I", "Au^{+} ouro I"}},
+    {"+2",
      {"Mg^{2+} magnésio", "Ca^{2+} cálcio", "Sr^{2+} estrôncio", "Ba^{2+} bário", "Ra^{2+} rádio", "Zn^{2+} zinco",
       "Cd^{2+} cádmio"},
      {"Cu^{2+} cobre II", "Hg^{2+} mercúrio II", "Fe^{2+} ferro II", "Co^{2+} cobalto II", "Ni^{2+} níquel II",
       "Sn^{2+} estanho II", "Pb^{2+} chumbo II", "Pt^{2+} platina II"}},
-    {"3+", {"Al^{3+} alumínio"}, {"Au^{3+} ouro III", "Fe^{3+} ferro III", "Co^{3+} cobalto III", "Ni^{3+} níquel III"}},
-    {"4+", {}, {"Sn^{4+} estanho IV", "Pb^{4+} chumbo IV", "Pt^{4+} platina IV"}},
+    {"+3", {"Al^{3+} alumínio"}, {"Au^{3+} ouro III", "Fe^{3+} ferro III", "Co^{3+} cobalto III", "Ni^{3+} níquel III"}},
+    {"+4", {}, {"Sn^{4+} estanho IV", "Pb^{4+} chumbo IV", "Pt^{4+} platina IV"}},
 }};
 
 const char *const kHeadings[3] = {"Nox", "Um íon estável\n(nox fixo)", "Mais de um íon estável\n(nox variável)"};
@@ -63,6 +65,8 @@ void drawIon(QPainter &painter, QPointF at, const QString &ion)
     const qreal lower = QFontMetricsF(normal).descent() * 0.9;
 
     qreal x = at.x();
+    // A charge right after a lowered count stands above it, as in Hg₂²⁺.
+    qreal loweredLeft = -1, loweredWidth = 0;
     qsizetype i = 0;
     while (i < ion.size()) {
         const QChar mark = ion[i];
@@ -70,12 +74,22 @@ void drawIon(QPainter &painter, QPointF at, const QString &ion)
         qsizetype end = scripted ? ion.indexOf(u'}', i) : -1;
         if (scripted && end > i) {
             const QString text = ion.mid(i + 2, end - i - 2);
+            const qreal width = QFontMetricsF(script).horizontalAdvance(text);
             painter.setFont(script);
-            painter.drawText(QPointF(x, at.y() + (mark == u'^' ? -raise : lower)), text);
-            x += QFontMetricsF(script).horizontalAdvance(text);
+            if (mark == u'^' && loweredLeft >= 0) {
+                painter.drawText(QPointF(loweredLeft, at.y() - raise), text);
+                x = loweredLeft + std::max(width, loweredWidth);
+                loweredLeft = -1;
+            } else {
+                painter.drawText(QPointF(x, at.y() + (mark == u'^' ? -raise : lower)), text);
+                loweredLeft = mark == u'_' ? x : -1;
+                loweredWidth = width;
+                x += width;
+            }
             i = end + 1;
             continue;
         }
+        loweredLeft = -1;
         end = i;
         while (end < ion.size() && ion[end] != u'^' && ion[end] != u'_')
             ++end;
@@ -155,6 +169,20 @@ void paintChart(QPainter &painter, const ChartLook &look)
     painter.setFont(pixelFont(kNamePixels));
     painter.drawText(QRectF(left, bottom + 2, width, 16), Qt::AlignRight | Qt::AlignTop, theme::kProductName);
     painter.restore();
+}
+
+QStringList chartTexts()
+{
+    QStringList texts;
+    for (const char *heading : kHeadings)
+        texts << QString::fromUtf8(heading);
+    for (const ChargeRow &row : kRows) {
+        texts << QString::fromUtf8(row.charge);
+        for (const std::vector<const char *> *ions : {&row.fixed, &row.variable})
+            for (const char *ion : *ions)
+                texts << QString::fromUtf8(ion);
+    }
+    return texts;
 }
 
 QImage chartImage(const ChartLook &look, qreal devicePixelRatio)

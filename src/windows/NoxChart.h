@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QSize>
+#include <QStringList>
 
 class QPainter;
 
@@ -27,6 +28,10 @@ extern const ChartLook kCopyLook;
 // Draws the chart at (0, 0), look.size in the painter's logical pixels; vector drawing, so it
 // is sharp at whatever scale the painter has.
 void paintChart(QPainter &painter, const ChartLook &look);
+
+// Every text of the chart in reading order: headings, then each charge row's charge and ions,
+// written as drawn ("^{…}" raised, "_{…}" lowered).
+QStringList chartTexts();
 
 // The chart as an image of look.size × devicePixelRatio pixels.
 QImage chartImage(const ChartLook &look, qreal devicePixelRatio = 1.0);

@@ -87,7 +87,7 @@ void NoxWindow::cmdCopiar_Click()
         clipboard->setImage(imgNOXClara->pixmap().toImage());
     }
     QMessageBox box(QMessageBox::Information, theme::kProductName,
-                    QStringLiteral(" Imagem copiada para área de transferência."), QMessageBox::Ok, this);
+                    QStringLiteral(" Imagem copiada para a área de transferência."), QMessageBox::Ok, this);
     box.exec();
 }
 
