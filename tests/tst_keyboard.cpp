@@ -48,6 +48,8 @@ private Q_SLOTS:
     void secondaryWindows();
     void legendSwatches_data();
     void legendSwatches();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 
 private:
     QWidget *focused() const;
@@ -317,6 +319,45 @@ void TestKeyboard::legendSwatches()
     QVERIFY(label->grab().toImage() != unfocused);
     QTest::keyClick(label, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(schemes->currentText(), scheme);
+}
+
+// Enter presses the main window's button that has the focus, picture buttons included.
+void TestKeyboard::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("list");  // the list the button steps, or none
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("opens"); // the window it opens, or none
+    QTest::newRow("next element") << "cmdP" << "cmbN" << 1 << "";
+    QTest::newRow("previous scheme") << "cmdA2" << "cmbTab" << -1 << "";
+    QTest::newRow("report") << "cmdRel" << "" << 0 << "frm3";
+    QTest::newRow("chart") << "cmdNox" << "" << 0 << "frmNox";
+}
+
+void TestKeyboard::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, list);
+    QFETCH(int, step);
+    QFETCH(QString, opens);
+    auto *elements = control<QComboBox>(window.get(), QStringLiteral("cmbN"));
+    elements->setCurrentIndex(40);
+    auto *schemes = control<QComboBox>(window.get(), QStringLiteral("cmbTab"));
+    schemes->setCurrentIndex(10);
+    auto *stepped = list.isEmpty() ? nullptr : control<QComboBox>(window.get(), list);
+    const int before = stepped ? stepped->currentIndex() : 0;
+
+    QString opened;
+    guitest::ModalWatch watch([&](QWidget *modal) { opened = modal->objectName(); });
+    QWidget *target = control(window.get(), button);
+    target->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(target, Qt::Key_Return);
+    waitForKeyClicks(window.get());
+    if (!opens.isEmpty())
+        QTRY_VERIFY(watch.handled());
+    QCOMPARE(opened, opens);
+    if (stepped)
+        QCOMPARE(stepped->currentIndex(), before + step);
 }
 
 QTEST_MAIN(TestKeyboard)

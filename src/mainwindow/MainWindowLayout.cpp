@@ -28,6 +28,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <type_traits>
 
 using namespace zelmora;
 
@@ -69,6 +70,8 @@ Button *barControl(QWidget *bar, int row, int column, const char *name, const ch
     button->setObjectName(QLatin1String(name));
     button->setToolTip(QString::fromUtf8(toolTip));
     button->setGeometry(barPlace(row, column));
+    if constexpr (std::is_same_v<Button, QPushButton>)
+        button->setAutoDefault(true); // Enter presses the button that has the focus
     return button;
 }
 
