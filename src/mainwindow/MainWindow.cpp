@@ -209,14 +209,17 @@ QSize MainWindow::normalSize() const
     return designSize().boundedTo(display->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
 }
 
+// In the normal state only: a maximised window has a frame of another size, and a larger
+// minimum would grow it past the screen.
 void MainWindow::fitToScreen()
 {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
     const QSize normal = normalSize();
     if (normal == minimumSize())
         return;
     setMinimumSize(normal);
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-        resize(normal);
+    resize(normal);
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -226,8 +229,10 @@ void MainWindow::changeEvent(QEvent *event)
         return;
     const Qt::WindowStates enlargedOrHidden = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
     if ((static_cast<QWindowStateChangeEvent *>(event)->oldState() & enlargedOrHidden)
-        && !(windowState() & enlargedOrHidden))
+        && !(windowState() & enlargedOrHidden)) {
+        fitToScreen();
         centreOnNextLayout = true; // restored
+    }
     Form_Resize();
 }
 
