@@ -41,8 +41,8 @@ void TestSmallScreen::initTestCase()
     QVERIFY(guitest::showActive(window.get()));
     view = window->findChild<QScrollArea *>();
     QVERIFY(view);
-    const QSize design = QSize(10935, 8055) / 15;
-    QVERIFY2(window->screen()->availableGeometry().width() < design.width(),
+    const QSize full = QSize(10935, 8055) / 15;
+    QVERIFY2(window->screen()->availableGeometry().width() < full.width(),
              "the screen is meant to be narrower than the window");
 }
 
@@ -53,7 +53,7 @@ void TestSmallScreen::windowFitsTheScreen()
     const QRect available = window->screen()->availableGeometry();
     QVERIFY2(available.contains(window->frameGeometry()), qPrintable(QDebug::toString(window->frameGeometry())));
     QCOMPARE(window->minimumSize(), window->size()); // still a fixed border
-    // The view scrolls over the whole of the design's client area.
+    // The view scrolls over the whole client area of 10935 x 8055 twips.
     QWidget *content = view->widget();
     QCOMPARE(content->size(), QSize(10935, 8055) / 15);
     QCOMPARE(view->horizontalScrollBar()->maximum(), content->width() - view->viewport()->width());

@@ -198,15 +198,15 @@ void MainWindow::moveEvent(QMoveEvent *event)
     fitToScreen();
 }
 
-// Where the screen's room, less the window manager's frame, is smaller than the design's size,
+// Where the screen's room, less the window manager's frame, is smaller than its full size,
 // the window takes what there is and its view scrolls.
 QSize MainWindow::normalSize() const
 {
     const QScreen *display = screen();
     if (!display)
-        return designSize();
+        return fullSize();
     const QSize frame = frameGeometry().size() - size();
-    return designSize().boundedTo(display->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
+    return fullSize().boundedTo(display->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
 }
 
 // In the normal state only: a maximised window has a frame of another size, and a larger

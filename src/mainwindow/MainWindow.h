@@ -138,7 +138,7 @@ private:
 
     // Display options and layout (MainWindowDisplay.cpp).
     void Form_Resize();
-    static QSize designSize();     // the client area in the normal state: 10935 x 8055 twips
+    static QSize fullSize();       // the client area in the normal state: 10935 x 8055 twips
     QSize normalSize() const;      // that, or less where the screen has not the room
     void fitToScreen();
     void optCol_Click(int index);

@@ -59,7 +59,7 @@ void MainWindow::Form_Resize()
         return;
     }
     picTela->move(twipsToPixels(tableOrigin.x()), twipsToPixels(tableOrigin.y()));
-    view->setContentMinimumSize(designSize());
+    view->setContentMinimumSize(fullSize());
     // Centred when it opens and when it is restored; otherwise it stays where the user put it.
     if (centreOnNextLayout && size() == minimumSize()) {
         centreOnNextLayout = false;

@@ -86,7 +86,7 @@ const QString kIupacToolTip = QStringLiteral(
 
 } // namespace
 
-QSize MainWindow::designSize() { return twipsSize(kClientWidth, kClientHeight); }
+QSize MainWindow::fullSize() { return twipsSize(kClientWidth, kClientHeight); }
 
 void MainWindow::buildInterface()
 {
