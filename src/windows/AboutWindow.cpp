@@ -66,6 +66,10 @@ void AboutWindow::setVisible(bool visible)
     if (visible && !m_textBoxesBuilt) {
         m_textBoxesBuilt = true;
         buildTextBoxes();
+        // Only now: a label that takes the focus lays its text out as a document when it is
+        // polished, and polishing the main window at start-up polishes this window too.
+        lblOk->setFocusPolicy(Qt::StrongFocus);
+        lblOk->setFocus();
     }
     SecondaryWindow::setVisible(visible);
 }
@@ -97,7 +101,8 @@ void AboutWindow::buildLabels()
     Label8 = autoSizeLabel(this, "Label8", QString(), 90, 2235, 3045, 240);
 
     // OK: a label on a slightly larger filled rectangle, looking and acting as a push button,
-    // the keyboard's too: it has the focus when the window opens, so Enter or Space closes it.
+    // the keyboard's too: it has the focus when the window opens (see setVisible), so Enter or
+    // Space closes it.
     QWidget *shape = build::container(this, QStringLiteral("Shape1"), 3030, 6810, 1245, 315);
     paint(shape, kButtonFace, kButtonFace);
     lblOk = new ClickableLabel(QStringLiteral("OK"), this);
@@ -106,8 +111,6 @@ void AboutWindow::buildLabels()
     lblOk->setAlignment(Qt::AlignCenter);
     lblOk->setFont(theme::formFont(kPointSize, true));
     paint(lblOk, kButtonFace, theme::kWhite);
-    lblOk->setFocusPolicy(Qt::StrongFocus);
-    lblOk->setFocus();
     connect(lblOk, &ClickableLabel::pressed, this, [this] { paint(lblOk, kButtonPressed, theme::kWhite); });
     connect(lblOk, &ClickableLabel::released, this, [this] { paint(lblOk, kButtonFace, theme::kWhite); });
     connect(lblOk, &ClickableLabel::clicked, this, &QWidget::close);
