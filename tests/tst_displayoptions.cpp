@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTemporaryFile>
 #include <QWindow>
 #include <QtTest>
@@ -165,9 +164,8 @@ void TestDisplayOptions::maximiseAndRestore()
     const int left = (15360 - 10935) / 2, top = (11520 - 8355) / 4;
     QCOMPARE(picTela->pos(), QPoint(zelmora::twipsToPixels(left), zelmora::twipsToPixels(top)));
     QCOMPARE(imgFundo->pos(), QPoint(zelmora::twipsToPixels(left - 210), zelmora::twipsToPixels(top - 200)));
-    auto *view = window->findChild<QScrollArea *>();
-    // The screen has room for the table: nothing to scroll, not even for a moment.
-    QVERIFY(!view->horizontalScrollBar()->isVisible() && !view->verticalScrollBar()->isVisible());
+    // The screen has room for the table: nothing scrolls, not even for a moment.
+    QVERIFY(!window->findChild<QScrollArea *>());
 
     const QImage shown = window->grab().toImage();
     const QColor fill = shown.pixelColor(shown.width() - 1, shown.height() - 1);

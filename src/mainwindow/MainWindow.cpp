@@ -182,7 +182,8 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    view->setGeometry(rect());
+    if (view)
+        view->setGeometry(rect());
     // The border is fixed: only maximising (or full screen) changes the size.
     const bool normalState = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
     if (normalState && size() != minimumSize())
@@ -207,6 +208,31 @@ QSize MainWindow::normalSize() const
         return fullSize();
     const QSize frame = frameGeometry().size() - size();
     return fullSize().boundedTo(display->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
+}
+
+bool MainWindow::screenHasRoomFor(QSize size) const
+{
+    const QScreen *display = screen();
+    if (!display)
+        return true;
+    const QSize room = display->availableGeometry().size() - (frameGeometry().size() - this->size());
+    return size.width() <= room.width() && size.height() <= room.height();
+}
+
+// The area fills the window and is at least `needed` large. Where the screen has not the room
+// for that, it goes into a view that scrolls, for good: a view costs start-up time that a
+// screen with room never pays.
+void MainWindow::showContent(QSize needed)
+{
+    if (!view && screenHasRoomFor(needed)) {
+        area->setGeometry(QRect(QPoint(0, 0), size().expandedTo(needed)));
+        return;
+    }
+    if (!view) {
+        view = new zelmora::ScrollView(this, area);
+        view->show();
+    }
+    view->setContentMinimumSize(needed);
 }
 
 // In the normal state only: a maximised window has a frame of another size, and a larger

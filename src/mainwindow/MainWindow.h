@@ -141,6 +141,8 @@ private:
     static QSize fullSize();       // the client area in the normal state: 10935 x 8055 twips
     QSize normalSize() const;      // that, or less where the screen has not the room
     void fitToScreen();
+    bool screenHasRoomFor(QSize size) const;
+    void showContent(QSize needed);
     void optCol_Click(int index);
     void optCol_GotFocus(int index);
     void chkOnTop_Click();
@@ -163,7 +165,8 @@ private:
     std::int16_t currentScheme = 0;
     std::optional<ElementData::ElementRecord> currentRecord;
 
-    zelmora::ScrollView *view = nullptr; // holds imgFundo and picTela
+    QWidget *area = nullptr;             // holds imgFundo and picTela
+    zelmora::ScrollView *view = nullptr; // made only when the screen is too small for the area
 
     // The controls; each also carries its name as objectName, which is how the tests find it.
     zelmora::PictureWidget *imgFundo = nullptr;

@@ -7,7 +7,6 @@
 #include "mainwindow/ElementCell.h"
 #include "mainwindow/TableCanvas.h"
 #include "widgets/PictureWidget.h"
-#include "widgets/ScrollView.h"
 #include "widgets/StayOnTop.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowPlacement.h"
@@ -55,11 +54,11 @@ void MainWindow::Form_Resize()
         const int top = std::max(0, (screenTwips.height() - tableHeight) / 4);
         picTela->move(twipsToPixels(left), twipsToPixels(top));
         imgFundo->move(twipsToPixels(left - kFrameSide), twipsToPixels(top - kFrameTop));
-        view->setContentMinimumSize(QSize(picTela->x() + picTela->width(), picTela->y() + picTela->height()));
+        showContent(QSize(picTela->x() + picTela->width(), picTela->y() + picTela->height()));
         return;
     }
     picTela->move(twipsToPixels(tableOrigin.x()), twipsToPixels(tableOrigin.y()));
-    view->setContentMinimumSize(fullSize());
+    showContent(fullSize());
     // Centred when it opens and when it is restored; otherwise it stays where the user put it.
     if (centreOnNextLayout && size() == minimumSize()) {
         centreOnNextLayout = false;

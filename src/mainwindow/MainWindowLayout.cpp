@@ -13,7 +13,6 @@
 #include "widgets/Palette.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/Pictures.h"
-#include "widgets/ScrollView.h"
 #include "widgets/Theme.h"
 #include "widgets/Twips.h"
 #include "widgets/WidgetBuild.h"
@@ -102,9 +101,9 @@ void MainWindow::buildInterface()
     installFontSubstitutes();
     setFont(theme::sansFont());
 
-    // Everything stands in a view that scrolls where the screen is too small for the window.
-    view = new ScrollView(this);
-    QWidget *area = view->content();
+    // Everything stands on one area, which goes into a view that scrolls where the screen is
+    // too small for it (showContent).
+    area = new QWidget(this);
     // A fixed border that can still maximise: no maximum size (a window manager offers no
     // maximise button when minimum and maximum agree); resizeEvent keeps the normal size.
     fitToScreen();

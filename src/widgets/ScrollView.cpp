@@ -6,7 +6,7 @@
 
 namespace zelmora {
 
-ScrollView::ScrollView(QWidget *window)
+ScrollView::ScrollView(QWidget *window, QWidget *content)
     : QScrollArea(window)
 {
     setFrameShape(QFrame::NoFrame);
@@ -15,10 +15,9 @@ ScrollView::ScrollView(QWidget *window)
     // hides a bar only a moment after the window has grown.
     // The window's colours show where the content does not reach.
     viewport()->setBackgroundRole(QPalette::Window);
-    auto *area = new QWidget;
-    area->setBackgroundRole(QPalette::Window);
-    area->setAutoFillBackground(true);
-    setWidget(area);
+    content->setBackgroundRole(QPalette::Window);
+    setWidget(content);
+    setGeometry(window->rect());
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { follow(now); });
 }
 
