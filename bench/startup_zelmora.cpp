@@ -5,22 +5,23 @@
 #include "mainwindow/AppSetup.h"
 #include "mainwindow/FontConfigWarmUp.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PlatformStart.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     FirstPaintProbe::mark("main");
-    if (!zelmora::displayAvailable())
-        return zelmora::reportNoDisplay();
-
+    zelmora::PlatformStartWatch platformStart;
     const zelmora::FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    platformStart.started();
     FirstPaintProbe::mark("qapp");
     zelmora::setUpApplication(app);
     FirstPaintProbe::mark("application");
 
     MainWindow window;
+    zelmora::warnIfFontsMissing();
     FirstPaintProbe::mark("built");
     FirstPaintProbe::install(&window);
     window.show();

@@ -1,10 +1,27 @@
-# Installing (menu entry, icon, AppStream data) and the Debian package built by `make package`.
+# Installing (menu entry, icon, AppStream data, manual page, licence and changelog) and the
+# Debian package built by `make package`.
 include(GNUInstallDirs)
 
 set(ZELMORA_DESKTOP_FILE ${CMAKE_BINARY_DIR}/packaging/${ZELMORA_APP_ID}.desktop)
 set(ZELMORA_METAINFO_FILE ${CMAKE_BINARY_DIR}/packaging/${ZELMORA_APP_ID}.metainfo.xml)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/zelmora.desktop.in ${ZELMORA_DESKTOP_FILE} @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/zelmora.metainfo.xml.in ${ZELMORA_METAINFO_FILE} @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zelmora.1.in ${CMAKE_BINARY_DIR}/packaging/zelmora.1 @ONLY)
+
+# Debian wants the manual page and the changelog compressed to the maximum, without a time stamp
+# in the gzip header, so that every build gives the same bytes.
+set(ZELMORA_COMPRESSED_DOCS)
+foreach(doc ${CMAKE_BINARY_DIR}/packaging/zelmora.1 ${CMAKE_CURRENT_LIST_DIR}/changelog)
+  get_filename_component(name ${doc} NAME)
+  set(copy ${CMAKE_BINARY_DIR}/packaging/compressed/${name})
+  add_custom_command(OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${doc} ${copy}
+    COMMAND gzip -9nf ${copy}
+    DEPENDS ${doc}
+    VERBATIM)
+  list(APPEND ZELMORA_COMPRESSED_DOCS ${copy}.gz)
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${ZELMORA_COMPRESSED_DOCS})
 
 install(TARGETS zelmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${ZELMORA_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -13,6 +30,11 @@ install(FILES ${ZELMORA_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/meta
 install(FILES ${CMAKE_SOURCE_DIR}/src/resources/pictures/icon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${ZELMORA_APP_ID}.svg)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/compressed/zelmora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# A package whose version has no Debian revision is native: its changelog is changelog.gz.
+set(ZELMORA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zelmora)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${ZELMORA_DOC_DIR})
+install(FILES ${CMAKE_BINARY_DIR}/packaging/compressed/changelog.gz DESTINATION ${ZELMORA_DOC_DIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelmora)
@@ -21,10 +43,10 @@ set(CPACK_PACKAGE_CONTACT "Equipe Zelmora <contato@zelmora.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tabela periódica interativa para estudantes")
 set(CPACK_PACKAGE_DESCRIPTION
   "O Zelmora mostra os 118 elementos químicos na tabela periódica. Escolha um
-elemento para ver seus dados gerais, físicos e eletrônicos, ou um dos 26 esquemas
-de cores para colorir a tabela por família química, estado físico, efeito
-biológico, data da descoberta e muito mais. Interface em português do Brasil;
-não usa a internet.")
+elemento para ver seus dados gerais, físicos e eletrônicos, ou um dos 26
+esquemas de cores para colorir a tabela por família química, estado físico,
+efeito biológico, data da descoberta e muito mais. Interface em português do
+Brasil; não usa a internet. Software livre sob a GPL-3.0 ou posterior.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

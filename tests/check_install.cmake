@@ -1,7 +1,9 @@
 # Installs the program into a scratch folder, either by `cmake --install` (MODE=install) or by
 # building and unpacking the Debian package (MODE=package), and checks that the menu entry, its
-# icon and the AppStream data land where desktops look for them and name each other correctly.
-# Arguments: -DMODE= -DBUILD_DIR= -DWORK_DIR= -DAPP_ID= -DVERSION=
+# icon and the AppStream data land where desktops look for them and name each other correctly,
+# and that the licence, changelog and manual page are there and agree. With -DLINTIAN= the
+# package must pass lintian without errors or warnings.
+# Arguments: -DMODE= -DBUILD_DIR= -DWORK_DIR= -DAPP_ID= -DVERSION= -DSOURCE_DIR= [-DLINTIAN=]
 
 function(fail)
   string(JOIN "" message ${ARGV})
@@ -57,6 +59,13 @@ elseif(MODE STREQUAL "package")
   if(NOT recommends MATCHES "qt6-translations-l10n")
     fail("the package does not recommend qt6-translations-l10n; Recommends: ${recommends}")
   endif()
+  if(LINTIAN)
+    execute_process(COMMAND "${LINTIAN}" --fail-on error,warning "${deb}"
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT result EQUAL 0)
+      fail("lintian finds errors or warnings in the package:\n${out}")
+    endif()
+  endif()
   run(dpkg-deb --extract "${deb}" "${WORK_DIR}/root")
   set(prefix "${WORK_DIR}/root/usr")
 else()
@@ -94,4 +103,37 @@ foreach(element "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.
   endif()
 endforeach()
 
-message(STATUS "${MODE}: program, menu entry, icon and AppStream data in place under ${prefix}")
+# The licence: GPL-3.0-or-later everywhere it is named, the repository's LICENSE the GPL v3 text.
+set(doc "${prefix}/share/doc/zelmora")
+require_file("${doc}/copyright")
+file(READ "${doc}/copyright" copyright)
+foreach(field "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+              "\nFiles: \\*\nCopyright: [0-9]" "\nLicense: GPL-3\\+\n" "/usr/share/common-licenses/GPL-3")
+  if(NOT copyright MATCHES "${field}")
+    fail("${doc}/copyright lacks ${field}")
+  endif()
+endforeach()
+string(FIND "${xml}" "<project_license>GPL-3.0-or-later</project_license>" at)
+if(at EQUAL -1)
+  fail("${metainfo} does not name GPL-3.0-or-later")
+endif()
+file(READ "${SOURCE_DIR}/LICENSE" license)
+if(NOT license MATCHES "^ +GNU GENERAL PUBLIC LICENSE\n +Version 3, 29 June 2007\n")
+  fail("${SOURCE_DIR}/LICENSE is not the GNU GPL version 3")
+endif()
+if(EXISTS /usr/share/common-licenses/GPL-3)
+  file(READ /usr/share/common-licenses/GPL-3 gpl3)
+  if(NOT license STREQUAL gpl3)
+    fail("${SOURCE_DIR}/LICENSE differs from /usr/share/common-licenses/GPL-3")
+  endif()
+endif()
+
+# The changelog names this version first; the manual page is there.
+require_file("${doc}/changelog.gz")
+execute_process(COMMAND gzip -dc "${doc}/changelog.gz" OUTPUT_VARIABLE changelog RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT changelog MATCHES "^zelmora \\(${VERSION}\\) ")
+  fail("${doc}/changelog.gz does not start with version ${VERSION}")
+endif()
+require_file("${prefix}/share/man/man1/zelmora.1.gz")
+
+message(STATUS "${MODE}: program, menu entry, icon, AppStream data, licence, changelog and manual page in place under ${prefix}")

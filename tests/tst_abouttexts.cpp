@@ -38,6 +38,7 @@ private Q_SLOTS:
     void releaseOrder();
     void historyLines();
     void addresses();
+    void termsAreTheLicence();
 };
 
 void TestAboutTexts::lineShape_data()
@@ -152,6 +153,19 @@ void TestAboutTexts::addresses()
     QVERIFY2(site.match(zelmora::makerWebAddress()).hasMatch(), qPrintable(zelmora::makerWebAddress()));
     // The terms tell where to report errors: the address of the e-mail box.
     QVERIFY(zelmora::termsOfUseText().contains(zelmora::makerEmail()));
+}
+
+// The terms say what the package's copyright file and LICENSE say: GPL version 3 or later,
+// no warranty, and where the whole text is.
+void TestAboutTexts::termsAreTheLicence()
+{
+    const QString terms = linesOf(zelmora::termsOfUseText()).join(QLatin1Char(' ')).simplified();
+    for (const char *part : {"Licença Pública Geral GNU", "versão 3 ou, a seu critério, qualquer versão posterior",
+                             "(GPL-3.0-or-later)", "SEM NENHUMA GARANTIA", "arquivo LICENSE",
+                             "/usr/share/common-licenses/GPL-3", "/usr/share/doc/zelmora/copyright"})
+        QVERIFY2(terms.contains(QString::fromUtf8(part)), part);
+    // Free software may be sold; terms that forbid it would contradict the licence.
+    QVERIFY(!terms.contains(QStringLiteral("proibido")));
 }
 
 QTEST_APPLESS_MAIN(TestAboutTexts)

@@ -1,40 +1,21 @@
 #include "mainwindow/AppSetup.h"
 
 #include "widgets/AccessibleWidgets.h"
+#include "widgets/MemoryReturn.h"
+#include "widgets/ModalGuard.h"
 #include "widgets/ReadableStyle.h"
 #include "widgets/Theme.h"
 #include "widgets/ToolTipWrap.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace zelmora {
-
-namespace {
-bool isSet(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-} // namespace
-
-bool displayAvailable()
-{
-    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-}
-
-int reportNoDisplay()
-{
-    std::fputs("Zelmora needs a graphical display and none was found (DISPLAY is not set); "
-               "to try it without a screen, run it under Xvfb: xvfb-run -a build/zelmora\n",
-               stderr);
-    return 2;
-}
 
 void installFontSubstitutes()
 {
@@ -42,6 +23,18 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+}
+
+void warnIfFontsMissing()
+{
+    // The type the window was built in has its engine loaded: asking what it found costs nothing,
+    // where looking the family up in the font database would read its styles.
+    if (QFontInfo(QApplication::font()).family() == QLatin1String("Liberation Sans"))
+        return;
+    std::fputs("O Zelmora não encontrou as fontes Liberation, para as quais suas janelas foram feitas, e os textos "
+               "podem aparecer como caixas vazias; instale o pacote fonts-liberation: "
+               "sudo apt-get install fonts-liberation\n",
+               stderr);
 }
 
 bool installQtTranslation(QApplication &app)
@@ -72,6 +65,8 @@ void setUpApplication(QApplication &app)
     if (!app.findChild<ToolTipWrapper *>(QString(), Qt::FindDirectChildrenOnly))
         app.installEventFilter(new ToolTipWrapper(&app));
     installAccessibleWidgets();
+    installModalGuard(app);
+    installMemoryReturn(app);
 
     installFontSubstitutes();
     // The main window's type, so that tool tips and list pop-ups show their text as the window

@@ -10,6 +10,7 @@
 #include "mainwindow/SearchBox.h"
 #include "mainwindow/TableCanvas.h"
 #include "widgets/FocusWatch.h"
+#include "widgets/ModalGuard.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/ScrollView.h"
 #include "widgets/Twips.h"
@@ -71,22 +72,22 @@ void MainWindow::connectHandlers()
     connect(pctTabela, &zelmora::TableCanvas::keyDown, this, &MainWindow::pctTabela_KeyDown);
 
     connect(cmbN, &QComboBox::currentIndexChanged, this, &MainWindow::cmbN_Click);
-    connect(cmdA, &QAbstractButton::clicked, this, &MainWindow::cmdA_Click);
-    connect(cmdP, &QAbstractButton::clicked, this, &MainWindow::cmdP_Click);
+    onClick(cmdA, &MainWindow::cmdA_Click);
+    onClick(cmdP, &MainWindow::cmdP_Click);
 
     connect(cmbTab, &QComboBox::currentIndexChanged, this, &MainWindow::cmbTab_Click);
-    connect(cmdA2, &QAbstractButton::clicked, this, &MainWindow::cmdA2_Click);
-    connect(cmdP2, &QAbstractButton::clicked, this, &MainWindow::cmdP2_Click);
+    onClick(cmdA2, &MainWindow::cmdA2_Click);
+    onClick(cmdP2, &MainWindow::cmdP2_Click);
     connect(frmLegenda, &zelmora::LegendFrame::swatchClicked, this, &MainWindow::lblLegenda_Click);
     frmLegenda->setActingSwatches([](int swatch) { return zelmora::schemeForSwatch(swatch) != nullptr; });
 
-    connect(cmdRel, &QAbstractButton::clicked, this, &MainWindow::cmdRel_Click);
-    connect(cmdInfo, &QAbstractButton::clicked, this, &MainWindow::cmdInfo_Click);
-    connect(cmdSobre, &QAbstractButton::clicked, this, &MainWindow::cmdSobre_Click);
+    onClick(cmdRel, &MainWindow::cmdRel_Click);
+    onClick(cmdInfo, &MainWindow::cmdInfo_Click);
+    onClick(cmdSobre, &MainWindow::cmdSobre_Click);
     connect(Picture5, &ClickableLabel::clicked, this, &MainWindow::Picture5_Click);
     connect(imgVelkarn, &zelmora::PictureWidget::clicked, this, &MainWindow::imgVelkarn_Click);
-    connect(cmdNox, &QAbstractButton::clicked, this, &MainWindow::cmdNox_Click);
-    connect(cmdFechar, &QAbstractButton::clicked, this, &MainWindow::cmdFechar_Click);
+    onClick(cmdNox, &MainWindow::cmdNox_Click);
+    onClick(cmdFechar, &MainWindow::cmdFechar_Click);
 
     for (int i = 0; i < int(optCol.size()); ++i) {
         connect(optCol[std::size_t(i)], &QAbstractButton::toggled, this, [this, i](bool selected) {
@@ -97,12 +98,22 @@ void MainWindow::connectHandlers()
                 [this, i] { optCol_GotFocus(i); });
     }
     connect(chkOnTop, &QAbstractButton::toggled, this, &MainWindow::chkOnTop_Click);
-    connect(cmdSimb1, &QAbstractButton::clicked, this, &MainWindow::cmdSimb1_Click);
-    connect(cmdAni, &QAbstractButton::clicked, this, &MainWindow::cmdAni_Click);
+    onClick(cmdSimb1, &MainWindow::cmdSimb1_Click);
+    onClick(cmdAni, &MainWindow::cmdAni_Click);
     connect(tmp, &QTimer::timeout, this, &MainWindow::tmp_Timer);
 
     connect(txtBusca, &zelmora::SearchBox::enterPressed, this, &MainWindow::txtBusca_KeyPress);
-    connect(cmdBusca, &QAbstractButton::clicked, this, &MainWindow::cmdBusca_Click);
+    onClick(cmdBusca, &MainWindow::cmdBusca_Click);
+}
+
+// A click on `button` runs `handler` unless a modal window stands in front of this one: an
+// accessibility press clicks a button without any input event that could be held back.
+void MainWindow::onClick(QAbstractButton *button, void (MainWindow::*handler)())
+{
+    connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
+        if (!zelmora::behindModalWindow(button))
+            (this->*handler)();
+    });
 }
 
 // Runs once, while the window is still hidden.

@@ -93,6 +93,7 @@ private:
     void buildSearchBox();
     void buildButtonBar();
     void connectHandlers();
+    void onClick(QAbstractButton *button, void (MainWindow::*handler)());
     void nameForAccessibility();          // MainWindowAccessibility.cpp
     void orderFocus();                    // MainWindowFocus.cpp
     QString cellDescription(int index) const;

@@ -10,6 +10,7 @@
 #include "mainwindow/SearchBox.h"
 #include "mainwindow/TableCanvas.h"
 #include "widgets/ClickableLabel.h"
+#include "widgets/ModalGuard.h"
 #include "widgets/Palette.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/Pictures.h"
@@ -199,7 +200,7 @@ void MainWindow::buildElementStrip()
     cmdA->setAccessibleName(QStringLiteral("Elemento anterior"));
     build::place(cmdA, kStripLeft, kElementRowTop, theme::kStepButtonWidth, theme::kStepButtonHeight);
 
-    cmbN = new QComboBox(Picture4);
+    cmbN = new GuardedComboBox(Picture4);
     cmbN->setObjectName(QStringLiteral("cmbN"));
     build::place(cmbN, kStripLeft + theme::kStripListLeft, kElementRowTop, theme::kStripListWidth,
                  theme::kStepButtonHeight);

@@ -7,6 +7,7 @@
 #include "mainwindow/LegendFrame.h"
 #include "mainwindow/ReadOnlyList.h"
 #include "mainwindow/SchemeTable.h"
+#include "widgets/ModalGuard.h"
 #include "widgets/Theme.h"
 #include "widgets/WidgetBuild.h"
 
@@ -27,7 +28,7 @@ void MainWindow::buildSchemeStrip()
     build::place(cmdA2, 0, kStripRowTop, theme::kStepButtonWidth, theme::kStepButtonHeight);
     cmdA2->setAccessibleName(QStringLiteral("Tabela anterior"));
 
-    cmbTab = new QComboBox(pctTab1);
+    cmbTab = new GuardedComboBox(pctTab1);
     cmbTab->setObjectName(QStringLiteral("cmbTab"));
     build::place(cmbTab, theme::kStripListLeft, kStripRowTop, theme::kStripListWidth, theme::kStepButtonHeight);
     makeReadOnlyList(cmbTab);

@@ -1,13 +1,17 @@
 #include "widgets/AccessibleWidgets.h"
 
 #include "widgets/ClickableLabel.h"
+#include "widgets/ModalGuard.h"
 #include "widgets/PaintedPicture.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/ReadOnlyTextAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 namespace zelmora {
 
@@ -49,8 +53,10 @@ public:
 
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && !label()->isInert())
-            label()->click();
+        if (action == pressAction() && !label()->isInert()) {
+            if (!behindModalWindow(widget()))
+                label()->click();
+        }
         else
             QAccessibleWidget::doAction(action);
     }
@@ -81,8 +87,10 @@ public:
 
     void doAction(const QString &action) override
     {
-        if (action == pressAction())
-            picture()->click();
+        if (action == pressAction()) {
+            if (!behindModalWindow(widget()))
+                picture()->click();
+        }
         else
             QAccessibleWidget::doAction(action);
     }
@@ -91,12 +99,95 @@ private:
     PictureWidget *picture() const { return static_cast<PictureWidget *>(widget()); }
 };
 
+// An option or check box, presented as Qt presents it, except that pressing or toggling it does
+// nothing behind a modal window: Qt's own presentation changes the button directly, where no
+// guard on input or on its click can hold it.
+class CheckableAccessible : public QAccessibleWidget
+{
+public:
+    explicit CheckableAccessible(QAbstractButton *button)
+        : QAccessibleWidget(button)
+    {
+        addControllingSignal(QStringLiteral("toggled(bool)"));
+    }
+
+    QAccessible::Role role() const override
+    {
+        return button()->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text;
+        if (t == QAccessible::Name) {
+            text = widget()->accessibleName();
+            if (text.isEmpty())
+                text = withoutAccessKeyMark(button()->text());
+        } else if (t == QAccessible::Accelerator) {
+            text = QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+        }
+        return text.isEmpty() ? QAccessibleWidget::text(t) : text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return widget()->isEnabled() ? QStringList(toggleAction()) + QAccessibleWidget::actionNames()
+                                     : QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() || action == toggleAction()) {
+            if (!widget()->isEnabled() || behindModalWindow(widget()))
+                return;
+            if (action == pressAction())
+                button()->animateClick();
+            else
+                button()->toggle();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        return action == pressAction() ? QStringList(button()->shortcut().toString()) : QStringList();
+    }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+
+    // "&Visível" reads "Visível"; "&&" stands for one ampersand.
+    static QString withoutAccessKeyMark(const QString &caption)
+    {
+        QString text;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption[i] == QLatin1Char('&'))
+                ++i;
+            if (i < caption.size())
+                text += caption[i];
+        }
+        return text;
+    }
+};
+
 QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 {
     if (auto *label = qobject_cast<ClickableLabel *>(object))
         return new ClickableLabelAccessible(label);
     if (auto *picture = qobject_cast<PictureWidget *>(object))
         return new PictureAccessible(picture);
+    if (qobject_cast<QRadioButton *>(object) || qobject_cast<QCheckBox *>(object))
+        return new CheckableAccessible(static_cast<QAbstractButton *>(object));
     if (auto *painted = qobject_cast<PaintedPicture *>(object))
         return new QAccessibleWidget(painted, QAccessible::Graphic);
     // Asked once per box, which is read-only from the start: value boxes, the lists' fields
