@@ -6,6 +6,7 @@
 
 #include "mainwindow/AppSetup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -97,6 +98,23 @@ inline void dragOverStart(QPlainTextEdit *box, const QString &leadingText)
     QTest::mousePress(box->viewport(), Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(box->viewport(), to);
     QTest::mouseRelease(box->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+}
+
+// A push button pressed by its access key, or by a screen reader, shows itself down and clicks
+// a tenth of a second later: waits until no button of any window is down, however slow the
+// machine. False when one stays down.
+inline bool waitForDelayedClicks(int timeoutMs = 5000)
+{
+    const auto anyButtonDown = [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+                if (button->isDown())
+                    return true;
+        return false;
+    };
+    const bool up = QTest::qWaitFor([&] { return !anyButtonDown(); }, timeoutMs);
+    QCoreApplication::processEvents();
+    return up;
 }
 
 // Shows `window` and waits until it is the active window, so focus changes are observable.

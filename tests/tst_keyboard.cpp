@@ -13,23 +13,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using guitest::control;
 
-namespace {
-
-// A button pressed by its access key shows itself down and clicks a moment later.
-void waitForKeyClicks(QWidget *window)
-{
-    const auto anyDown = [window] {
-        const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
-        return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton *b) { return b->isDown(); });
-    };
-    QTRY_VERIFY(!anyDown());
-}
-
-} // namespace
 
 class TestKeyboard : public QObject
 {
@@ -202,7 +190,7 @@ void TestKeyboard::mainWindowAccessKeys()
     QTest::keyClick(focused(), Qt::Key(letter.unicode()), Qt::AltModifier);
     if (!opens.isEmpty())
         QTRY_VERIFY(watch.handled());
-    waitForKeyClicks(window.get());
+    QVERIFY(guitest::waitForDelayedClicks());
     QCOMPARE(opened, opens);
     // The window's own focus: it has the keyboard again once the closed window gives it back.
     QCOMPARE(window->focusWidget() ? window->focusWidget()->objectName() : QString(), focus);
@@ -272,8 +260,7 @@ void TestKeyboard::secondaryWindows()
         for (const QString &key : keys) {
             const QKeyCombination combination = QKeySequence::fromString(key)[0];
             QTest::keyClick(focused(), combination.key(), combination.keyboardModifiers());
-            if (open)
-                waitForKeyClicks(open);
+            QVERIFY(guitest::waitForDelayedClicks());
             seen << now();
             if (seen.last() == QLatin1String("closed"))
                 break;
@@ -352,7 +339,7 @@ void TestKeyboard::enterPressesTheFocusedButton()
     QWidget *target = control(window.get(), button);
     target->setFocus(Qt::TabFocusReason);
     QTest::keyClick(target, Qt::Key_Return);
-    waitForKeyClicks(window.get());
+    QVERIFY(guitest::waitForDelayedClicks());
     if (!opens.isEmpty())
         QTRY_VERIFY(watch.handled());
     QCOMPARE(opened, opens);
