@@ -6,6 +6,7 @@
 
 #include "mainwindow/AppSetup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -117,6 +118,23 @@ inline std::array<FrameSide, 4> frameSides(const QRect &frame)
         {"top", {middle.x(), frame.top()}, {0, 1}},
         {"bottom", {middle.x(), frame.bottom()}, {0, -1}},
     }};
+}
+
+// A push button pressed by its access key, or by a screen reader, shows itself down and clicks
+// a tenth of a second later: waits until no button of any window is down, however slow the
+// machine. False when one stays down.
+inline bool waitForDelayedClicks(int timeoutMs = 5000)
+{
+    const auto anyButtonDown = [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+                if (button->isDown())
+                    return true;
+        return false;
+    };
+    const bool up = QTest::qWaitFor([&] { return !anyButtonDown(); }, timeoutMs);
+    QCoreApplication::processEvents();
+    return up;
 }
 
 // Shows `window` and waits until it is the active window, so focus changes are observable.

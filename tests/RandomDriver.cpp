@@ -405,9 +405,10 @@ QString RandomDriver::pressRandomKey(QWidget *target)
                                     Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Backspace,
                                     Qt::Key_Delete, Qt::Key_F1, Qt::Key_A, Qt::Key_C, Qt::Key_F, Qt::Key_V,
                                     Qt::Key_X, Qt::Key_Z, Qt::Key_1, Qt::Key_2,
-                                    // with Alt, the buttons' and options' mnemonics
+                                    // with Alt, the buttons' and options' mnemonics and the lists'
+                                    // and search box's access keys (A and C above)
                                     Qt::Key_R, Qt::Key_E, Qt::Key_M, Qt::Key_N, Qt::Key_S, Qt::Key_G,
-                                    Qt::Key_B};
+                                    Qt::Key_B, Qt::Key_O, Qt::Key_L, Qt::Key_T};
     static const Qt::KeyboardModifiers kModifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier,
                                                        Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
     const Qt::Key key = kKeys[below(int(std::size(kKeys)))];

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void openers();
     void reloadedAfterClosing();
     void okLooksAndActsAsAButton();
+    void okTakesTheKeyboard();
     void okNeedsALeftClickInside_data();
     void okNeedsALeftClickInside();
     void addressesSelectAndCopy_data();
@@ -242,6 +243,29 @@ void TestAboutWindow::okLooksAndActsAsAButton()
     QVERIFY(closedByOk);
 }
 
+// The keyboard presses OK as it presses a push button: OK has the focus when the window opens
+// and shows a mark while it has it; Space shows it down and closes the window on release.
+void TestAboutWindow::okTakesTheKeyboard()
+{
+    bool closedBySpace = false;
+    QVERIFY(openAbout(control(main.get(), QStringLiteral("cmdSobre")), [&](QDialog *about) {
+        auto *ok = control<QLabel>(about, QStringLiteral("lblOk"));
+        QTRY_VERIFY(ok->hasFocus());
+        const QImage focused = ok->grab().toImage();
+        control(about, QStringLiteral("txtMail"))->setFocus();
+        QVERIFY(ok->grab().toImage() != focused);
+        ok->setFocus();
+        QCOMPARE(ok->grab().toImage(), focused);
+
+        QTest::keyPress(ok, Qt::Key_Space);
+        QCOMPARE(ok->palette().color(QPalette::Window), QColor(0x22, 0x33, 0x3B));
+        QVERIFY(about->isVisible());
+        QTest::keyRelease(ok, Qt::Key_Space);
+        closedBySpace = !about->isVisible();
+    }));
+    QVERIFY(closedBySpace);
+}
+
 void TestAboutWindow::okNeedsALeftClickInside_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
@@ -306,8 +330,6 @@ void TestAboutWindow::notesAndTermsTakeNoKey_data()
         QTest::addRow("%s Ctrl+C", name) << QString::fromUtf8(name) << int(Qt::Key_C) << int(Qt::ControlModifier);
         QTest::addRow("%s letter", name) << QString::fromUtf8(name) << int(Qt::Key_X) << int(Qt::NoModifier);
         QTest::addRow("%s Delete", name) << QString::fromUtf8(name) << int(Qt::Key_Delete) << int(Qt::NoModifier);
-        QTest::addRow("%s Page Down", name) << QString::fromUtf8(name) << int(Qt::Key_PageDown)
-                                            << int(Qt::NoModifier);
         QTest::addRow("%s Ctrl+V", name) << QString::fromUtf8(name) << int(Qt::Key_V) << int(Qt::ControlModifier);
     }
 }

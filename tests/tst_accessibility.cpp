@@ -1,23 +1,30 @@
-// What a screen reader gets from the main window: every element a user can act on has a
-// name; the table has one child per cell, which says element and number, describes its state
-// and the current scheme's class, stands where the cell is and carries the selection, whoever
-// makes it. The events a selection sends are checked over AT-SPI by
-// tools/screen_reader_check.py (the offscreen platform has no accessibility bridge).
+// What a screen reader gets from the windows: every element a user can act on, and every
+// picture, has a name; only what acts is a button. The table has one child per cell, which says
+// element and number, describes its state and the current scheme's class, stands where the
+// cell is and carries the selection, whoever makes it. The events a selection sends are checked
+// over AT-SPI by tools/screen_reader_check.py (the offscreen platform has no accessibility
+// bridge).
 
 #include "GuiTest.h"
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PeriodicTable.h"
 #include "mainwindow/RandomPick.h"
+#include "windows/AboutWindow.h"
+#include "windows/MoreInfoWindow.h"
+#include "windows/NoxWindow.h"
+#include "windows/ReportWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using guitest::control;
 using zelmora::PeriodicTable;
@@ -32,10 +39,12 @@ Q_DECLARE_METATYPE(Route)
 
 namespace {
 
-// Roles a user acts on: what a screen reader offers to press, choose, type or read in a box.
-bool isInteractive(const QAccessibleInterface *node)
+// Roles a user acts on (what a screen reader offers to press, choose, type or read in a box)
+// and pictures.
+bool mustBeNamed(const QAccessibleInterface *node)
 {
     switch (node->role()) {
+    case QAccessible::Graphic:
     case QAccessible::PushButton:
     case QAccessible::CheckBox:
     case QAccessible::RadioButton:
@@ -63,11 +72,22 @@ QString describe(const QAccessibleInterface *node)
 void collectUnnamed(QAccessibleInterface *node, QStringList &unnamed, int &visited)
 {
     ++visited;
-    if (isInteractive(node) && node->text(QAccessible::Name).trimmed().isEmpty())
+    if (mustBeNamed(node) && node->text(QAccessible::Name).trimmed().isEmpty())
         unnamed.append(describe(node));
     for (int i = 0; i < node->childCount(); ++i)
         if (QAccessibleInterface *child = node->child(i))
             collectUnnamed(child, unnamed, visited);
+}
+
+// What a screen reader calls a control. A list's name is its chosen item; its label (a caption
+// with the list as buddy) names it.
+QString heardName(QAccessibleInterface *node)
+{
+    if (node->role() == QAccessible::ComboBox) {
+        const auto labels = node->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    }
+    return node->text(QAccessible::Name);
 }
 
 } // namespace
@@ -80,7 +100,10 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
 
-    void noUnnamedInteractiveElement();
+    void noUnnamedElement_data();
+    void noUnnamedElement();
+    void namesAndRoles_data();
+    void namesAndRoles();
     void cellsSayElementAndClass_data();
     void cellsSayElementAndClass();
     void pressingACellSelectsIt();
@@ -91,36 +114,146 @@ private Q_SLOTS:
     void startElementHasTheFocus();
 
 private:
-    PeriodicTable *table() const { return control<PeriodicTable>(window.get(), QStringLiteral("pctTabela")); }
-    QComboBox *elements() const { return control<QComboBox>(window.get(), QStringLiteral("cmbN")); }
+    QWidget *window(const QString &name) const;
+    PeriodicTable *table() const { return control<PeriodicTable>(main.get(), QStringLiteral("pctTabela")); }
+    QComboBox *elements() const { return control<QComboBox>(main.get(), QStringLiteral("cmbN")); }
 
     QAccessibleInterface *cellNode(int index) const
     {
-        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(control(window.get(), QStringLiteral("pctTabela")));
-        return table ? table->child(index) : nullptr;
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(table());
+        return node ? node->child(index) : nullptr;
     }
 
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindow> main;
+    std::vector<std::unique_ptr<QDialog>> secondary;
 };
 
 void TestAccessibility::initTestCase()
 {
     guitest::setUpApplication();
-    window = std::make_unique<MainWindow>();
-    QVERIFY(guitest::showActive(window.get()));
+    main = std::make_unique<MainWindow>();
+    secondary.push_back(std::make_unique<zelmora::ReportWindow>(nullptr));
+    secondary.push_back(std::make_unique<zelmora::MoreInfoWindow>(nullptr));
+    secondary.push_back(std::make_unique<zelmora::NoxWindow>(nullptr));
+    secondary.push_back(std::make_unique<zelmora::AboutWindow>(nullptr));
+    // Side by side rather than modal; the About window builds its boxes when first shown.
+    for (const auto &dialog : secondary) {
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->show();
+    }
+    // The table's focus is observable only in the active window.
+    QVERIFY(guitest::showActive(main.get()));
 }
 
-void TestAccessibility::cleanupTestCase() { window.reset(); }
-
-void TestAccessibility::noUnnamedInteractiveElement()
+void TestAccessibility::cleanupTestCase()
 {
-    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window.get());
+    secondary.clear();
+    main.reset();
+}
+
+QWidget *TestAccessibility::window(const QString &name) const
+{
+    for (const auto &dialog : secondary)
+        if (dialog->objectName() == name)
+            return dialog.get();
+    return main.get();
+}
+
+void TestAccessibility::noUnnamedElement_data()
+{
+    QTest::addColumn<QString>("windowName");
+    for (const char *name : {"frm1", "frm3", "frm2", "frmNox", "frmSobre"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestAccessibility::noUnnamedElement()
+{
+    QFETCH(QString, windowName);
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window(windowName));
     QVERIFY(root);
     QStringList unnamed;
     int visited = 0;
     collectUnnamed(root, unnamed, visited);
-    QVERIFY2(visited > MainWindow::kCellCount, qPrintable(QString::number(visited)));
+    QVERIFY2(visited > (windowName == QLatin1String("frm1") ? MainWindow::kCellCount : 2),
+             qPrintable(QString::number(visited)));
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+}
+
+// The controls, pictures and text boxes of every window by role and name. Only what acts is a
+// button (with a press); legend swatches that do nothing are pictures, headings text.
+void TestAccessibility::namesAndRoles_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("accessibleName");
+    const auto row = [](const char *window, const char *name, QAccessible::Role role, const char *heard) {
+        QTest::addRow("%s %s", window, name) << QString::fromLatin1(window) << QString::fromUtf8(name) << role
+                                             << QString::fromUtf8(heard);
+    };
+    using A = QAccessible;
+    row("frm1", "cmdA", A::Button, "Elemento anterior");
+    row("frm1", "cmbN", A::ComboBox, "Elemento");
+    row("frm1", "cmdP", A::Button, "Próximo elemento");
+    row("frm1", "cmdA2", A::Button, "Tabela anterior");
+    row("frm1", "cmbTab", A::ComboBox, "Tabela de cores");
+    row("frm1", "cmdP2", A::Button, "Próxima tabela");
+    row("frm1", "txtBusca", A::EditableText, "Localizar elemento");
+    row("frm1", "cmdBusca", A::Button, "Localizar");
+    row("frm1", "cmdAni", A::Button, "Animar");
+    row("frm1", "cmdRel", A::Button, "Relatório");
+    row("frm1", "cmdSobre", A::Button, "Sobre");
+    row("frm1", "cmdFechar", A::Button, "Fechar");
+    row("frm1", "chkOnTop", A::CheckBox, "Visível");
+    row("frm1", "cmdNox", A::Button, "Nox");
+    row("frm1", "cmdInfo", A::Button, "Mais Info");
+    row("frm1", "cmdSimb1", A::Button, "Símbolo");
+    row("frm1", "optCol_0", A::RadioButton, "Famílias");
+    row("frm1", "optPropriedades_2", A::RadioButton, "Eletrônicas");
+    row("frm1", "txtValor_0", A::EditableText, "CAS-ID");
+    row("frm1", "txtValor_2", A::EditableText, "Massa Atômica (!)");
+    row("frm1", "txtValor_15", A::EditableText, "Condutividade Elét.");
+    row("frm1", "txtInfoF", A::EditableText, "Informações sobre os dados");
+    row("frm1", "txtRefBibliografica", A::EditableText, "Referências Bibliográficas");
+    row("frm1", "lblLegenda_0", A::Button, "Metais Alcalinos");
+    row("frm1", "lblLegenda_10", A::Button, "Série dos Actinídeos");
+    row("frm1", "lblLegenda_2", A::Graphic, "Metais de Transição");
+    row("frm1", "lblLegenda_11", A::Graphic, "Hidrogênio");
+    row("frm1", "lblLegenda_12", A::Graphic, "Essencial");
+    row("frm1", "lblLegenda_63", A::StaticText, "Legenda");
+    row("frm1", "imgVelkarn", A::Button, "Sobre o Zelmora");
+    row("frm1", "imgFundo", A::Graphic, "Imagem de fundo");
+    row("frm1", "pctTopo", A::Graphic, "Faixa decorativa");
+    row("frm3", "txtRel", A::EditableText, "Relatório");
+    row("frm2", "txtInfo", A::EditableText, "A tabela periódica");
+    row("frm2", "txtInfoGrupos", A::EditableText, "Grupos, símbolos e nomes dos elementos");
+    row("frmNox", "imgNox", A::Graphic, "Tabela dos números de oxidação dos cátions");
+    row("frmNox", "cmdCopiar", A::Button, "Copiar");
+    row("frmNox", "cmdFechar", A::Button, "Fechar");
+    row("frmSobre", "Image1", A::Graphic, "Logotipo do Zelmora");
+    row("frmSobre", "velkarn", A::Graphic, "Zelmora");
+    row("frmSobre", "lblOk", A::Button, "OK");
+    row("frmSobre", "txtMail", A::EditableText, "E-mail");
+    row("frmSobre", "txtSite", A::EditableText, "Página na internet");
+    row("frmSobre", "txtNotas", A::EditableText, "Notas da versão");
+    row("frmSobre", "txtLicença", A::EditableText, "Termos de uso");
+}
+
+void TestAccessibility::namesAndRoles()
+{
+    QFETCH(QString, windowName);
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, accessibleName);
+    QWidget *widget = control(window(windowName), name);
+    QVERIFY(widget);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(node);
+    QCOMPARE(node->role(), role);
+    QCOMPARE(heardName(node), accessibleName);
+    const QStringList actions = node->actionInterface() ? node->actionInterface()->actionNames() : QStringList();
+    if (role == QAccessible::Button || role == QAccessible::Graphic || role == QAccessible::StaticText)
+        QCOMPARE(actions.contains(QAccessibleActionInterface::pressAction()), role == QAccessible::Button);
 }
 
 void TestAccessibility::cellsSayElementAndClass_data()
@@ -153,7 +286,7 @@ void TestAccessibility::cellsSayElementAndClass()
     QFETCH(QString, name);
     QFETCH(QString, description);
 
-    auto *schemes = control<QComboBox>(window.get(), QStringLiteral("cmbTab"));
+    auto *schemes = control<QComboBox>(main.get(), QStringLiteral("cmbTab"));
     QVERIFY(schemes);
     schemes->setCurrentIndex(schemes->findText(scheme));
     QCOMPARE(schemes->currentText(), scheme);
@@ -167,7 +300,7 @@ void TestAccessibility::cellsSayElementAndClass()
 
 void TestAccessibility::pressingACellSelectsIt()
 {
-    auto *elements = control<QComboBox>(window.get(), QStringLiteral("cmbN"));
+    auto *elements = control<QComboBox>(main.get(), QStringLiteral("cmbN"));
     QVERIFY(elements);
     elements->setCurrentIndex(0);
     QAccessibleInterface *node = cellNode(25);
@@ -199,7 +332,7 @@ void TestAccessibility::tableHasOneChildPerCell()
     }
     QCOMPARE(node->child(0), node->child(0)); // the same object every time
 
-    QAccessibleInterface *symbol = QAccessible::queryAccessibleInterface(control(window.get(), QStringLiteral("lblSimb")));
+    QAccessibleInterface *symbol = QAccessible::queryAccessibleInterface(control(main.get(), QStringLiteral("lblSimb")));
     const int symbolIndex = node->indexOfChild(symbol);
     QVERIFY(symbolIndex >= PeriodicTable::kCellCount);
     QCOMPARE(node->child(symbolIndex), symbol);
@@ -265,23 +398,23 @@ void TestAccessibility::everyRouteMovesTheSelectedCell()
         QTest::keyClick(cells, Qt::Key_Right);
         break;
     case Route::StepButton:
-        QTest::mouseClick(control<QAbstractButton>(window.get(), QStringLiteral("cmdP")), Qt::LeftButton);
+        QTest::mouseClick(control<QAbstractButton>(main.get(), QStringLiteral("cmdP")), Qt::LeftButton);
         break;
     case Route::ElementList:
         elements()->setFocus();
         elements()->setCurrentIndex(target - 1);
         break;
     case Route::Search: {
-        auto *box = control<QLineEdit>(window.get(), QStringLiteral("txtBusca"));
+        auto *box = control<QLineEdit>(main.get(), QStringLiteral("txtBusca"));
         box->setFocus();
         box->setText(QString::number(target));
         QTest::keyClick(box, Qt::Key_Return);
         break;
     }
     case Route::DemoStep:
-        window->setDemoDraw([] { return 0.3; });
-        QVERIFY(QMetaObject::invokeMethod(control<QTimer>(window.get(), QStringLiteral("tmp")), "timeout"));
-        window->setDemoDraw({});
+        main->setDemoDraw([] { return 0.3; });
+        QVERIFY(QMetaObject::invokeMethod(control<QTimer>(main.get(), QStringLiteral("tmp")), "timeout"));
+        main->setDemoDraw({});
         break;
     case Route::ScreenReaderPress:
         cellNode(target - 1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -311,7 +444,7 @@ void TestAccessibility::startElementHasTheFocus()
     QVERIFY(cells->selectedCell() >= 0);
     QCOMPARE(node->focusChild(), node->child(cells->selectedCell()));
     QVERIFY(node->focusChild()->state().focused && node->focusChild()->state().selected);
-    QVERIFY(guitest::showActive(window.get()));
+    QVERIFY(guitest::showActive(main.get()));
 }
 
 QTEST_MAIN(TestAccessibility)

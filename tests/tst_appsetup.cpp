@@ -4,6 +4,7 @@
 #include "GuiTest.h"
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ScaleFactorCheck.h"
 #include "widgets/ToolTipWrap.h"
 #include "widgets/WindowPlacement.h"
 
@@ -20,6 +21,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 using guitest::control;
@@ -84,6 +86,9 @@ private Q_SLOTS:
     void scrollBarArrowsShow();
 
     void qtTextsInPortuguese();
+
+    void unusableScaleFactorDropped_data();
+    void unusableScaleFactorDropped();
 
 private:
     std::unique_ptr<MainWindow> window;
@@ -253,6 +258,60 @@ void TestAppSetup::qtTextsInPortuguese()
                     QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')), QStringLiteral("OK"));
     QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Cancelar"));
+}
+
+// QT_SCALE_FACTOR is checked before the application exists: one that is no number from 0.25
+// to 8 is removed with one line on standard error, a usable one is left alone.
+void TestAppSetup::unusableScaleFactorDropped_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("1") << QByteArray("1") << true;
+    QTest::newRow("1.5") << QByteArray("1.5") << true;
+    QTest::newRow("blanks and a plus") << QByteArray(" +3 ") << true;
+    QTest::newRow("a quarter") << QByteArray("0.25") << true;
+    QTest::newRow("eight") << QByteArray("8") << true;
+    QTest::newRow("zero: no window") << QByteArray("0") << false;
+    QTest::newRow("negative: a huge window") << QByteArray("-1") << false;
+    QTest::newRow("huge") << QByteArray("1e9") << false;
+    QTest::newRow("just above eight") << QByteArray("8.01") << false;
+    QTest::newRow("too small") << QByteArray("0.2") << false;
+    QTest::newRow("nonsense") << QByteArray("grande") << false;
+    QTest::newRow("decimal comma") << QByteArray("1,5") << false;
+    QTest::newRow("not a number") << QByteArray("nan") << false;
+    QTest::newRow("infinite") << QByteArray("inf") << false;
+    QTest::newRow("a line break") << QByteArray("1\n2") << false;
+    QTest::newRow("very long") << QByteArray(5000, '9') << false;
+}
+
+void TestAppSetup::unusableScaleFactorDropped()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, usable);
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    qputenv("QT_SCALE_FACTOR", value);
+    std::FILE *warnings = std::tmpfile();
+    QVERIFY(warnings);
+    zelmora::dropUnusableScaleFactor(warnings);
+    std::rewind(warnings);
+    QByteArray written(1 << 14, '\0');
+    written.resize(qsizetype(std::fread(written.data(), 1, std::size_t(written.size()), warnings)));
+    std::fclose(warnings);
+    const QByteArray after = qgetenv("QT_SCALE_FACTOR");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    before.isNull() ? qunsetenv("QT_SCALE_FACTOR") : qputenv("QT_SCALE_FACTOR", before);
+
+    QCOMPARE(zelmora::isUsableScaleFactor(value.toStdString()), usable);
+    if (usable) {
+        QVERIFY(written.isEmpty());
+        QCOMPARE(after, value);
+        return;
+    }
+    QVERIFY(!wasSet);
+    QCOMPARE(written.count('\n'), 1);
+    QVERIFY(written.endsWith('\n'));
+    QVERIFY(written.startsWith("Zelmora: QT_SCALE_FACTOR=\""));
+    QVERIFY2(written.size() < 200, written.constData());
 }
 
 QTEST_MAIN(TestAppSetup)

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryFile>
 #include <QWindow>
 #include <QtTest>
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void init();
 
     void maximiseAndRestore();
+    void keepsThePlaceTheUserGives_data();
+    void keepsThePlaceTheUserGives();
     void groupLabelStyles_data();
     void groupLabelStyles();
     void styleOptionsNeverKeepTheFocus();
@@ -161,6 +164,8 @@ void TestDisplayOptions::maximiseAndRestore()
     const int left = (15360 - 10935) / 2, top = (11520 - 8355) / 4;
     QCOMPARE(picTela->pos(), QPoint(zelmora::twipsToPixels(left), zelmora::twipsToPixels(top)));
     QCOMPARE(imgFundo->pos(), QPoint(zelmora::twipsToPixels(left - 210), zelmora::twipsToPixels(top - 200)));
+    // The screen has room for the table: nothing scrolls, not even for a moment.
+    QVERIFY(!window->findChild<QScrollArea *>());
 
     const QImage shown = window->grab().toImage();
     const QColor fill = shown.pixelColor(shown.width() - 1, shown.height() - 1);
@@ -173,6 +178,48 @@ void TestDisplayOptions::maximiseAndRestore()
     QCOMPARE(picTela->pos(), QPoint(0, zelmora::twipsToPixels(-300)));
     const QPoint centre = window->screen()->availableGeometry().center();
     QTRY_VERIFY((window->frameGeometry().center() - centre).manhattanLength() <= 2);
+}
+
+// Moved by the user, the window stays there through resize attempts and a minimise; only
+// restoring it from maximised or minimised centres it again, as opening does.
+void TestDisplayOptions::keepsThePlaceTheUserGives_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("resized") << "resize" << false;
+    QTest::newRow("maximised and restored") << "maximise" << true;
+    QTest::newRow("minimised and restored") << "minimise" << true;
+}
+
+void TestDisplayOptions::keepsThePlaceTheUserGives()
+{
+    QFETCH(QString, then);
+    QFETCH(bool, centred);
+    const QPoint placed(40, 30);
+    window->move(placed);
+    QTRY_COMPARE(window->pos(), placed);
+    const QSize normal = window->size();
+
+    if (then == QLatin1String("resize")) {
+        window->resize(normal + QSize(40, 30));
+        window->resize(normal - QSize(40, 30));
+    } else if (then == QLatin1String("maximise")) {
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+        window->showNormal();
+    } else {
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        window->showNormal();
+    }
+    QTRY_VERIFY(window->windowState() == Qt::WindowNoState);
+    QTRY_COMPARE(window->size(), normal);
+    QCoreApplication::processEvents();
+    const QPoint centre = window->screen()->availableGeometry().center();
+    if (centred)
+        QTRY_VERIFY((window->frameGeometry().center() - centre).manhattanLength() <= 2);
+    else
+        QCOMPARE(window->pos(), placed);
 }
 
 // Clicks on the style options, in order, from the IUPAC style; the label rows that result.

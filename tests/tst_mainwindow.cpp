@@ -178,7 +178,8 @@ void TestMainWindow::windowGeometry()
     for (const char *area : {"pctTabela", "Picture4", "Picture2", "Picture3", "Picture6"}) {
         const QWidget *container = control(window.get(), QLatin1String(area));
         for (const QWidget *child : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(container->rect().contains(child->geometry()), qPrintable(child->objectName() + " in " + area));
+            if (!child->geometry().isEmpty()) // captions that are only heard have no size
+                QVERIFY2(container->rect().contains(child->geometry()), qPrintable(child->objectName() + " in " + area));
     }
 }
 

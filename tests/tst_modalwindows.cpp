@@ -134,15 +134,7 @@ void sendKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt:
 void settle()
 {
     QTest::qWait(150);
-    const auto anyButtonDown = [] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
-                if (button->isDown())
-                    return true;
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(!anyButtonDown(), 5000);
-    QCoreApplication::processEvents();
+    QVERIFY(guitest::waitForDelayedClicks());
 }
 
 } // namespace

@@ -131,8 +131,6 @@ void TestMoreInfoWindow::keysChangeNothing_data()
     for (const char *name : {"txtInfo", "txtInfoGrupos"}) {
         QTest::addRow("%s typing", name) << name << characters(QStringLiteral("xyz"));
         QTest::addRow("%s Backspace", name) << name << key(Qt::Key_Backspace);
-        QTest::addRow("%s Page Down", name) << name << key(Qt::Key_PageDown);
-        QTest::addRow("%s Ctrl+End", name) << name << key(Qt::Key_End, Qt::ControlModifier);
         QTest::addRow("%s Ctrl+V", name) << name << key(Qt::Key_V, Qt::ControlModifier);
         QTest::addRow("%s dead key", name) << name << inputMethod(QStringLiteral("é"));
     }

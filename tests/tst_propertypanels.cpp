@@ -52,8 +52,6 @@ private Q_SLOTS:
     void refusesEdits();
     void ctrlCCopiesSelection_data();
     void ctrlCCopiesSelection();
-    void textBoxesIgnoreNavigationKeys_data();
-    void textBoxesIgnoreNavigationKeys();
     void clickSelectsWholeText_data();
     void clickSelectsWholeText();
 
@@ -358,32 +356,6 @@ void TestPropertyPanels::ctrlCCopiesSelection()
     QCOMPARE(QApplication::clipboard()->text(), copied);
 }
 
-// Plain read-only multi-line boxes would still scroll with the page keys and select with
-// Ctrl+A; these boxes take no key but the copy.
-void TestPropertyPanels::textBoxesIgnoreNavigationKeys_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << int(Qt::NoModifier);
-    QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier);
-    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier);
-    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier);
-    QTest::newRow("Shift+Right") << int(Qt::Key_Right) << int(Qt::ShiftModifier);
-}
-
-void TestPropertyPanels::textBoxesIgnoreNavigationKeys()
-{
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    m_panels->fillReferences();
-    m_panels->selectPanel(3);
-    auto *references = child<QPlainTextEdit>("txtRefBibliografica");
-    references->setFocus();
-    QTest::keyClick(references, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(references->verticalScrollBar()->value(), 0);
-    QVERIFY(!references->textCursor().hasSelection());
-}
-
 void TestPropertyPanels::clickSelectsWholeText_data()
 {
     QTest::addColumn<int>("n");
@@ -487,7 +459,7 @@ void TestPropertyPanels::captionsAndToolTips_data()
     } rows[] = {
         {"optPropriedades_0", "text", "&Gerais"},
         {"optPropriedades_1", "toolTip", "Mostra os dados físicos"},
-        {"optPropriedades_2", "text", "&Eletrônicas"},
+        {"optPropriedades_2", "text", "E&letrônicas"}, // E is the main window's "Sobr&e"
         {"optPropriedades_2", "toolTip", ""},
         {"optPropriedades_3", "text", "Ref. &Bibliográficas"},
         {"optPropriedades_3", "toolTip", "Mostra as Referências Bibliográficas"},

@@ -1,22 +1,29 @@
 // Every read-only box and list edit field of every window keeps its text whatever reaches it:
 // keys, text an input method commits (dead keys, compose), paste, drops, undo and redo, the
 // actions of its context menu, and edits asked for by an accessibility client (screen readers,
-// on-screen keyboards). Afterwards a mouse selection and Ctrl+C still work as before.
+// on-screen keyboards). Afterwards a mouse selection and Ctrl+C still work as before. The caret
+// keys move and select, so a screen reader can read a box, and accessibility sees each box as
+// read-only text with no way to edit it.
 
 #include "GuiTest.h"
 
 #include "mainwindow/MainWindow.h"
 #include "windows/AboutWindow.h"
 #include "windows/MoreInfoWindow.h"
+#include "widgets/ReadOnlyTextBox.h"
 #include "windows/ReportWindow.h"
 
 #include <QAccessible>
+#include <QAbstractTextDocumentLayout>
 #include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <memory>
@@ -254,6 +261,35 @@ void attempt(QWidget *box, Route route)
     }
 }
 
+// The lines a multi-line box shows, each with the line break that ends its paragraph.
+QStringList linesShown(QPlainTextEdit *box)
+{
+    QStringList lines;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        box->document()->documentLayout()->blockBoundingRect(block);
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            QString text = block.text().mid(line.textStart(), line.textLength());
+            if (i == layout->lineCount() - 1 && block.next().isValid())
+                text += QLatin1Char('\n');
+            if (!text.isEmpty())
+                lines << text;
+        }
+    }
+    return lines;
+}
+
+// The lines a screen reader gets, from the first on.
+QStringList linesRead(QAccessibleTextInterface *text)
+{
+    int start = 0, end = 0;
+    QStringList lines{text->textAtOffset(0, QAccessible::LineBoundary, &start, &end)};
+    for (QString next; !(next = text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end)).isEmpty();)
+        lines << next;
+    return lines;
+}
+
 } // namespace
 
 class TestReadOnly : public QObject
@@ -266,9 +302,15 @@ private Q_SLOTS:
 
     void textStaysAndCopyWorks_data();
     void textStaysAndCopyWorks();
+    void caretKeysReadWithoutChanging_data();
+    void caretKeysReadWithoutChanging();
+    void accessibilitySeesReadOnlyText_data();
+    void accessibilitySeesReadOnlyText();
+    void wrappedLinesReadAsShown();
 
 private:
     QWidget *window(const QString &name) const;
+    QWidget *focusedBox(const QString &windowName, const QString &name) const;
 
     std::unique_ptr<MainWindow> main;
     std::unique_ptr<zelmora::ReportWindow> report;
@@ -299,6 +341,20 @@ void TestReadOnly::cleanupTestCase()
     moreInfo.reset();
     report.reset();
     main.reset();
+}
+
+// The box `name` of window `windowName`, shown and with the keyboard focus.
+QWidget *TestReadOnly::focusedBox(const QString &windowName, const QString &name) const
+{
+    QWidget *win = window(windowName);
+    QWidget *box = control(win, name);
+    if (!box)
+        return nullptr;
+    reveal(box);
+    if (!guitest::showActive(win))
+        return nullptr;
+    box->setFocus();
+    return box;
 }
 
 QWidget *TestReadOnly::window(const QString &name) const
@@ -358,6 +414,123 @@ void TestReadOnly::textStaysAndCopyWorks()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), copies ? selected : kClipboardBefore);
     QCOMPARE(shownText(box), before);
+}
+
+enum class Reading { SelectAll, SelectFirstCharacter, ToTheEnd };
+
+void TestReadOnly::caretKeysReadWithoutChanging_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("reading");
+    for (const BoxRow &box : kBoxes) {
+        if (QByteArray(box.name).startsWith("cmb"))
+            continue; // a list's own keys choose items
+        const auto row = [&](const char *what, Reading reading) {
+            QTest::addRow("%s %s", box.name, what) << QString::fromUtf8(box.window) << QString::fromUtf8(box.name)
+                                                   << int(reading);
+        };
+        row("Ctrl+A", Reading::SelectAll);
+        row("Shift+Right", Reading::SelectFirstCharacter);
+        row("End", Reading::ToTheEnd); // Ctrl+End in a multi-line box
+    }
+}
+
+void TestReadOnly::caretKeysReadWithoutChanging()
+{
+    QFETCH(QString, windowName);
+    QFETCH(QString, name);
+    QFETCH(int, reading);
+    QWidget *box = focusedBox(windowName, name);
+    QVERIFY(box);
+    auto *line = qobject_cast<QLineEdit *>(box);
+    auto *plain = qobject_cast<QPlainTextEdit *>(box);
+    QVERIFY(line || plain);
+    if (line)
+        line->setCursorPosition(0);
+    else
+        plain->moveCursor(QTextCursor::Start);
+    const QString before = shownText(box);
+
+    switch (Reading(reading)) {
+    case Reading::SelectAll:
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(selectedText(box).replace(QChar::ParagraphSeparator, QLatin1Char('\n')), before);
+        break;
+    case Reading::SelectFirstCharacter:
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(selectedText(box), before.left(1));
+        break;
+    case Reading::ToTheEnd:
+        QTest::keyClick(box, Qt::Key_End, line ? Qt::NoModifier : Qt::ControlModifier);
+        QCOMPARE(line ? line->cursorPosition() : plain->textCursor().position(), int(before.size()));
+        if (plain) { // the view follows the caret
+            QCOMPARE(plain->verticalScrollBar()->value() > 0, plain->verticalScrollBar()->maximum() > 0);
+            QVERIFY(plain->viewport()->rect().contains(plain->cursorRect()));
+        }
+        break;
+    }
+    QCOMPARE(shownText(box), before);
+}
+
+// Read-only and nothing else: no editable state and no editable-text interface, so an
+// accessibility client's edit fails rather than seeming to succeed; the text, caret and
+// selection are there to read.
+void TestReadOnly::accessibilitySeesReadOnlyText_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("name");
+    for (const BoxRow &box : kBoxes)
+        QTest::addRow("%s", box.name) << QString::fromUtf8(box.window) << QString::fromUtf8(box.name);
+}
+
+void TestReadOnly::accessibilitySeesReadOnlyText()
+{
+    QFETCH(QString, windowName);
+    QFETCH(QString, name);
+    QWidget *box = focusedBox(windowName, name);
+    QVERIFY(box);
+    const QString shown = shownText(box);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(editable(box));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QVERIFY(accessible->state().readOnly);
+    QVERIFY(!accessible->state().editable);
+    QVERIFY(!accessible->editableTextInterface());
+
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), int(shown.size()));
+    QCOMPARE(text->text(0, text->characterCount()), shown);
+    text->setSelection(0, 1, 3);
+    QCOMPARE(selectedText(box), shown.mid(1, 2));
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(1, 3));
+    QCOMPARE(text->cursorPosition(), 3);
+    QVERIFY(text->characterRect(1).isValid());
+
+    accessible->setText(QAccessible::Value, QStringLiteral("LEITOR"));
+    QCOMPARE(shownText(box), shown);
+    QCOMPARE(accessible->text(QAccessible::Value), shown);
+
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
+        QCOMPARE(linesRead(text), linesShown(plain));
+}
+
+// A narrow box wraps its paragraph: a screen reader reads the lines the box shows.
+void TestReadOnly::wrappedLinesReadAsShown()
+{
+    zelmora::ReadOnlyTextBox box(QStringLiteral("estreita"), nullptr);
+    box.resize(140, 200);
+    box.setPlainText(QStringLiteral("Um dois três quatro cinco seis sete oito nove dez onze doze\r\nfim"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QStringList shown = linesShown(&box);
+    QVERIFY2(shown.size() > 3, qPrintable(shown.join(QLatin1Char('|'))));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&box);
+    QVERIFY(accessible && accessible->textInterface());
+    QCOMPARE(linesRead(accessible->textInterface()), shown);
 }
 
 QTEST_MAIN(TestReadOnly)

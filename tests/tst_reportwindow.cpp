@@ -222,13 +222,8 @@ void TestReportWindow::keysChangeNothing_data()
     QTest::newRow("Delete") << key(Qt::Key_Delete);
     QTest::newRow("Backspace") << key(Qt::Key_Backspace);
     QTest::newRow("Enter") << key(Qt::Key_Return);
-    QTest::newRow("Escape") << key(Qt::Key_Escape);
-    QTest::newRow("Down") << key(Qt::Key_Down);
-    QTest::newRow("Right") << key(Qt::Key_Right);
-    QTest::newRow("Page Down") << key(Qt::Key_PageDown);
     QTest::newRow("Ctrl+V") << key(Qt::Key_V, Qt::ControlModifier);
     QTest::newRow("Ctrl+X") << key(Qt::Key_X, Qt::ControlModifier);
-    QTest::newRow("Ctrl+A") << key(Qt::Key_A, Qt::ControlModifier);
     QTest::newRow("dead key, then a") << inputMethod(QStringLiteral("ã"));
 }
 

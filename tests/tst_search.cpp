@@ -40,8 +40,11 @@ struct Modal {
     bool modal = false;
     QString title;
     QString text;
+    QString details;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QRect frame;      // where the window stands
+    QRect available;  // the screen's room for windows
 };
 
 // Every modal window that opens while it lives, noted and closed at once.
@@ -63,9 +66,11 @@ private:
         QWidget *window = QApplication::activeModalWidget();
         if (!window)
             return;
-        Modal modal{window->objectName(), window->isModal(), window->windowTitle(), {}, {}, {}};
+        Modal modal{window->objectName(), window->isModal(), window->windowTitle(), {}, {}, {}, {},
+                    window->frameGeometry(), window->screen()->availableGeometry()};
         if (const auto *box = qobject_cast<QMessageBox *>(window)) {
             modal.text = box->text();
+            modal.details = box->detailedText();
             modal.icon = box->icon();
             modal.buttons = box->standardButtons();
         }
@@ -80,6 +85,27 @@ private:
 };
 
 const QString kNotFoundText = QStringLiteral("Nenhuma ocorrência encontrada para: \r\n");
+
+// The warning for a search of `typed`: the text named whole, or, when too long for the
+// screen, its start with an ellipsis and the whole in the details. The box fits the screen.
+void checkNotFound(const Modal &modal, const QString &typed)
+{
+    QCOMPARE(modal.title, QStringLiteral("Zelmora - Localizar"));
+    QCOMPARE(modal.icon, QMessageBox::Warning);
+    QCOMPARE(modal.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY2(modal.available.contains(modal.frame), qPrintable(QDebug::toString(modal.frame)));
+    if (modal.details.isEmpty()) {
+        QCOMPARE(modal.text, kNotFoundText + typed);
+        return;
+    }
+    // The details box shows plain text: its line and blank characters become plain ones.
+    QString plain = typed;
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n')).replace(QChar::Nbsp, QLatin1Char(' '));
+    QCOMPARE(modal.details, plain);
+    QVERIFY(modal.text.startsWith(kNotFoundText));
+    const QString shown = modal.text.mid(kNotFoundText.size());
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && typed.startsWith(shown.chopped(1)), qPrintable(shown));
+}
 
 // Texts no one should be able to break the search with. Pasted, so the box may cut them short.
 std::vector<std::pair<const char *, QString>> nastyTexts()
@@ -146,6 +172,8 @@ private Q_SLOTS:
     void nastyTextChangesOnlyTheSelection_data();
     void nastyTextChangesOnlyTheSelection();
     void decideIsTotal();
+    void longSearchTextIsElided_data();
+    void longSearchTextIsElided();
 
 private:
     std::vector<Modal> run(Trigger trigger);
@@ -301,10 +329,8 @@ void TestSearch::search()
             seen = Seen::About;
         } else {
             seen = Seen::Warning;
-            QCOMPARE(modal.title, QStringLiteral("Zelmora - Localizar"));
-            QCOMPARE(modal.text, kNotFoundText + text);
-            QCOMPARE(modal.icon, QMessageBox::Warning);
-            QCOMPARE(modal.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            checkNotFound(modal, text);
+            QVERIFY2(modal.details.isEmpty(), "a short text is named whole");
         }
     }
     QCOMPARE(seen, expected);
@@ -474,10 +500,32 @@ void TestSearch::nastyTextChangesOnlyTheSelection()
         const std::vector<Modal> modals = run(trigger);
         QVERIFY(modals.size() <= 1);
         if (!modals.empty())
-            QCOMPARE(modals.front().text, kNotFoundText + txtBusca->text());
+            checkNotFound(modals.front(), txtBusca->text());
         QVERIFY(cmbN->currentIndex() >= 0 && cmbN->currentIndex() < MainWindow::kCellCount);
         QCOMPARE(unrelatedState(), before);
     }
+}
+
+// As long a text as the box takes, without blanks, where no line can break: the warning names
+// its start and holds the whole in its details.
+void TestSearch::longSearchTextIsElided_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("255 wide letters") << QString(255, QLatin1Char('W')) << true;
+    QTest::newRow("255 digits and letters") << QStringLiteral("0x").repeated(127) + QLatin1Char('9') << true;
+    QTest::newRow("a short text") << QStringLiteral("Qqqqq") << false;
+}
+
+void TestSearch::longSearchTextIsElided()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, elided);
+    enter(text);
+    const std::vector<Modal> modals = run(Trigger::Enter);
+    QCOMPARE(modals.size(), std::size_t(1));
+    checkNotFound(modals.front(), text);
+    QCOMPARE(!modals.front().details.isEmpty(), elided);
 }
 
 // The decision alone, on the nasty texts whole (the box would cut them), on every single

@@ -62,6 +62,7 @@ ClickableLabel *makeSwatch(QWidget *panel, const LegendEntry &row, const RowLook
     swatch->setFrameStyle(QFrame::Box | QFrame::Plain); // one pixel wide
     paint(swatch, row.color, theme::kBlack); // a plain box frame is drawn in the text colour
     swatch->setAccessibleName(fromUtf8(row.caption));
+    swatch->setInert(true); // until the window names it as one that acts
     if (look.swatchToolTip)
         swatch->setToolTip(QString::fromUtf8(look.swatchToolTip));
     return swatch;
@@ -97,6 +98,7 @@ LegendFrame::LegendFrame(QWidget *parent)
     heading->setObjectName(QStringLiteral("lblLegenda_%1").arg(kHeadingIndex));
     setColors(heading, {{QPalette::WindowText, theme::kCaptionGrey}});
     heading->setGeometry(twipsRect(kHeadingLeft, 0, kHeadingWidth, kHeadingHeight));
+    heading->setInert(true);
     connect(heading, &ClickableLabel::clicked, this, [this] { Q_EMIT swatchClicked(kHeadingIndex); });
 
     // The panels share the summary panel's place; the others are a little narrower, which
@@ -112,6 +114,7 @@ LegendFrame::LegendFrame(QWidget *parent)
         for (const LegendEntry &row : ElementData::LegendEntries(ElementData::Legend(n))) {
             const RowLook look = lookOf(row.swatch);
             ClickableLabel *swatch = makeSwatch(panel, row, look, top);
+            m_swatches.emplace_back(row.swatch, swatch);
             connect(swatch, &ClickableLabel::clicked, this,
                     [this, index = row.swatch] { Q_EMIT swatchClicked(index); });
             makeCaption(panel, row, look, top, panelWidth);
@@ -121,6 +124,28 @@ LegendFrame::LegendFrame(QWidget *parent)
     }
     m_panels->addWidget(m_noPanel);
     m_panels->setCurrentWidget(m_noPanel);
+}
+
+void LegendFrame::setActingSwatches(const std::function<bool(int swatch)> &acts)
+{
+    for (const auto &[number, swatch] : m_swatches) {
+        const bool button = acts(number);
+        swatch->setInert(!button);
+        swatch->setFocusPolicy(button ? Qt::TabFocus : Qt::NoFocus); // the mouse leaves the focus where it is
+        if (button)
+            swatch->setCursor(Qt::PointingHandCursor);
+        else
+            swatch->unsetCursor();
+    }
+}
+
+QList<QWidget *> LegendFrame::focusOrder() const
+{
+    QList<QWidget *> order;
+    for (const auto &[number, swatch] : m_swatches)
+        if (!swatch->isInert())
+            order << swatch;
+    return order;
 }
 
 void LegendFrame::hideAllPanels() { m_panels->setCurrentWidget(m_noPanel); }

@@ -2,14 +2,20 @@
 
 #include <QFrame>
 
+#include <functional>
+#include <vector>
+
 class QStackedWidget;
 
 namespace zelmora {
 
+class ClickableLabel;
+
 // The legend frame beside the table (frmLegenda): the heading "Legenda" and the eleven
 // legend panels pctLeg(0..10) stacked at one place, at most one of them visible. What the
 // panels say comes from the scheme classes of the element data. Swatch clicks are reported;
-// the window decides what they mean.
+// the window decides what they mean, and names the swatches that act: only those are buttons,
+// reached by Tab (while their panel is shown) and pressed with Space or Enter.
 class LegendFrame : public QFrame
 {
     Q_OBJECT
@@ -19,6 +25,13 @@ public:
 
     static constexpr int kHeadingIndex = 63; // the heading "Legenda" is lblLegenda(63)
 
+    // The swatches for which `acts` holds become buttons; the others, and the heading, stay
+    // pictures and text.
+    void setActingSwatches(const std::function<bool(int swatch)> &acts);
+
+    // The swatches that act, top to bottom: Tab reaches those of the panel shown.
+    QList<QWidget *> focusOrder() const;
+
     void hideAllPanels();
     void showPanel(int panel); // numbers outside 0..10 show nothing
 
@@ -27,6 +40,7 @@ Q_SIGNALS:
     void swatchClicked(int index);
 
 private:
+    std::vector<std::pair<int, ClickableLabel *>> m_swatches; // by swatch number
     QStackedWidget *m_panels;
     QWidget *m_noPanel;
 };

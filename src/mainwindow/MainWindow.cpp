@@ -6,11 +6,13 @@
 #include "mainwindow/PeriodicTable.h"
 #include "mainwindow/PropertyPanels.h"
 #include "mainwindow/RandomPick.h"
+#include "mainwindow/SchemeTable.h"
 #include "mainwindow/SearchBox.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/FocusWatch.h"
 #include "widgets/ModalGuard.h"
 #include "widgets/PictureWidget.h"
+#include "widgets/ScrollView.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
@@ -43,6 +46,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildInterface();
     nameForAccessibility();
     connectHandlers();
+    orderFocus();
     Form_Load();
 }
 
@@ -69,6 +73,7 @@ void MainWindow::connectHandlers()
     onClick(cmdA2, &MainWindow::cmdA2_Click);
     onClick(cmdP2, &MainWindow::cmdP2_Click);
     connect(frmLegenda, &zelmora::LegendFrame::swatchClicked, this, &MainWindow::lblLegenda_Click);
+    frmLegenda->setActingSwatches([](int swatch) { return zelmora::schemeForSwatch(swatch) != nullptr; });
 
     onClick(cmdRel, &MainWindow::cmdRel_Click);
     onClick(cmdInfo, &MainWindow::cmdInfo_Click);
@@ -83,7 +88,7 @@ void MainWindow::connectHandlers()
             if (selected)
                 optCol_Click(i);
         });
-        connect(FocusWatch::watch(optCol[std::size_t(i)]), &FocusWatch::gotFocus, this,
+        connect(FocusWatch::passOn(optCol[std::size_t(i)]), &FocusWatch::gotFocus, this,
                 [this, i] { optCol_GotFocus(i); });
     }
     connect(chkOnTop, &QAbstractButton::toggled, this, &MainWindow::chkOnTop_Click);
@@ -174,6 +179,8 @@ void MainWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    fitToScreen();
+    centreOnNextLayout = true;
     Form_Resize();
     focusTable();
 }
@@ -181,6 +188,8 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (view)
+        view->setGeometry(rect());
     // The border is fixed: only maximising (or full screen) changes the size.
     const bool normalState = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
     if (normalState && size() != minimumSize())
@@ -188,11 +197,75 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     Form_Resize();
 }
 
+// The window manager's frame is known once it has framed the window, and a move may take the
+// window to another screen: either may leave less room.
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    fitToScreen();
+}
+
+// Where the screen's room, less the window manager's frame, is smaller than its full size,
+// the window takes what there is and its view scrolls.
+QSize MainWindow::normalSize() const
+{
+    const QScreen *display = screen();
+    if (!display)
+        return fullSize();
+    const QSize frame = frameGeometry().size() - size();
+    return fullSize().boundedTo(display->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
+}
+
+bool MainWindow::screenHasRoomFor(QSize size) const
+{
+    const QScreen *display = screen();
+    if (!display)
+        return true;
+    const QSize room = display->availableGeometry().size() - (frameGeometry().size() - this->size());
+    return size.width() <= room.width() && size.height() <= room.height();
+}
+
+// The area fills the window and is at least `needed` large. Where the screen has not the room
+// for that, it goes into a view that scrolls, for good: a view costs start-up time that a
+// screen with room never pays.
+void MainWindow::showContent(QSize needed)
+{
+    if (!view && screenHasRoomFor(needed)) {
+        area->setGeometry(QRect(QPoint(0, 0), size().expandedTo(needed)));
+        return;
+    }
+    if (!view) {
+        view = new zelmora::ScrollView(this, area);
+        view->show();
+    }
+    view->setContentMinimumSize(needed);
+}
+
+// In the normal state only: a maximised window has a frame of another size, and a larger
+// minimum would grow it past the screen.
+void MainWindow::fitToScreen()
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    const QSize normal = normalSize();
+    if (normal == minimumSize())
+        return;
+    setMinimumSize(normal);
+    resize(normal);
+}
+
 void MainWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        Form_Resize();
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates enlargedOrHidden = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    if ((static_cast<QWindowStateChangeEvent *>(event)->oldState() & enlargedOrHidden)
+        && !(windowState() & enlargedOrHidden)) {
+        fitToScreen();
+        centreOnNextLayout = true; // restored
+    }
+    Form_Resize();
 }
 
 void MainWindow::cmdFechar_Click() { close(); }

@@ -31,6 +31,7 @@ class NoxWindow;
 class PeriodicTable;
 class PropertyPanels;
 class ReportWindow;
+class ScrollView;
 class SearchBox;
 class ValueBox;
 } // namespace zelmora
@@ -53,6 +54,7 @@ class ValueBox;
 //                            maximised or restored
 //   MainWindowDemo.cpp       the demo: a random element, scheme and options every half second
 //   MainWindowAccessibility.cpp  what screen readers hear: control names, cell descriptions
+//   MainWindowFocus.cpp      the Tab order round the window, the lists' and search box's access keys
 //   MainWindowSearch.cpp     the search box and its button; what a search finds is decided
 //                            apart from the window, in ElementSearch.cpp
 class MainWindow : public QWidget
@@ -73,6 +75,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -92,6 +95,7 @@ private:
     void connectHandlers();
     void onClick(QAbstractButton *button, void (MainWindow::*handler)());
     void nameForAccessibility();          // MainWindowAccessibility.cpp
+    void orderFocus();                    // MainWindowFocus.cpp
     QString cellDescription(int index) const;
 
     // Start-up and closing (MainWindow.cpp).
@@ -138,6 +142,11 @@ private:
 
     // Display options and layout (MainWindowDisplay.cpp).
     void Form_Resize();
+    static QSize fullSize();       // the client area in the normal state: 10935 x 8055 twips
+    QSize normalSize() const;      // that, or less where the screen has not the room
+    void fitToScreen();
+    bool screenHasRoomFor(QSize size) const;
+    void showContent(QSize needed);
     void optCol_Click(int index);
     void optCol_GotFocus(int index);
     void chkOnTop_Click();
@@ -155,9 +164,13 @@ private:
     std::array<QString, kCellCount> elementSymbols;
     std::array<ElementData::ColorValue, kCellCount> initialColors{};
     QPoint tableOrigin;                 // where picTela stands when the window opens, in twips
+    bool centreOnNextLayout = false;    // opened or restored: centred once back at its normal size
     std::int16_t selectedIndex = 0;
     std::int16_t currentScheme = 0;
     std::optional<ElementData::ElementRecord> currentRecord;
+
+    QWidget *area = nullptr;             // holds imgFundo and picTela
+    zelmora::ScrollView *view = nullptr; // made only when the screen is too small for the area
 
     // The controls; each also carries its name as objectName, which is how the tests find it.
     zelmora::PictureWidget *imgFundo = nullptr;

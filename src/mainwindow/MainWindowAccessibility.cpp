@@ -35,6 +35,8 @@ void MainWindow::nameForAccessibility()
         {Picture2, QStringLiteral("Botões")},
         {Picture5, about},
         {imgVelkarn, about},
+        {imgFundo, QStringLiteral("Imagem de fundo")},
+        {pctTopo, QStringLiteral("Faixa decorativa")},
     };
     for (const auto &[widget, name] : names)
         widget->setAccessibleName(name);

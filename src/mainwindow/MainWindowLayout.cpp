@@ -28,6 +28,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <type_traits>
 
 using namespace zelmora;
 
@@ -69,6 +70,8 @@ Button *barControl(QWidget *bar, int row, int column, const char *name, const ch
     button->setObjectName(QLatin1String(name));
     button->setToolTip(QString::fromUtf8(toolTip));
     button->setGeometry(barPlace(row, column));
+    if constexpr (std::is_same_v<Button, QPushButton>)
+        button->setAutoDefault(true); // Enter presses the button that has the focus
     return button;
 }
 
@@ -83,6 +86,8 @@ const QString kIupacToolTip = QStringLiteral(
 
 } // namespace
 
+QSize MainWindow::fullSize() { return twipsSize(kClientWidth, kClientHeight); }
+
 void MainWindow::buildInterface()
 {
     setObjectName(QStringLiteral("frm1"));
@@ -90,10 +95,6 @@ void MainWindow::buildInterface()
     setWindowIcon(renderedWindowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    // A fixed border that can still maximise: no maximum size (a window manager offers no
-    // maximise button when minimum and maximum agree); resizeEvent keeps the normal size.
-    setMinimumSize(twipsSize(kClientWidth, kClientHeight));
-    resize(minimumSize());
     // Shown only around the background picture when maximised; picTela sets its own colours.
     setColors(this, {{QPalette::Window, kBeyondBackground}});
     setAutoFillBackground(true);
@@ -101,11 +102,18 @@ void MainWindow::buildInterface()
     installFontSubstitutes();
     setFont(theme::sansFont());
 
-    imgFundo = new PictureWidget(QStringLiteral("background"), this);
+    // Everything stands on one area, which goes into a view that scrolls where the screen is
+    // too small for it (showContent).
+    area = new QWidget(this);
+    // A fixed border that can still maximise: no maximum size (a window manager offers no
+    // maximise button when minimum and maximum agree); resizeEvent keeps the normal size.
+    fitToScreen();
+
+    imgFundo = new PictureWidget(QStringLiteral("background"), area);
     imgFundo->setObjectName(QStringLiteral("imgFundo"));
     build::place(imgFundo, -210, -360, 11355, 8775);
 
-    picTela = build::container(this, QStringLiteral("picTela"), 0, -300, kClientWidth, kScreenHeight);
+    picTela = build::container(area, QStringLiteral("picTela"), 0, -300, kClientWidth, kScreenHeight);
     paint(picTela, theme::kCanvas, theme::kWhite);
 
     pctTopo = new PictureWidget(QStringLiteral("top-strip"), picTela);
@@ -181,6 +189,7 @@ void MainWindow::buildLowerArea()
     imgVelkarn->setGeometry(Picture5->rect());
     imgVelkarn->setCursor(Qt::PointingHandCursor);
     imgVelkarn->setToolTip(QStringLiteral("Clique!"));
+    imgVelkarn->setFocusPolicy(Qt::TabFocus); // the mouse leaves the focus where it is
 }
 
 // The element row mirrors the scheme strip below it.
@@ -234,7 +243,8 @@ void MainWindow::buildButtonBar()
     cmdSobre = barControl<QPushButton>(Picture2, 0, 2, "cmdSobre", "Sobr&e", "Mostra informações sobre o software");
     cmdFechar = barControl<QPushButton>(Picture2, 0, 3, "cmdFechar", "Fechar", "Fecha o software");
     chkOnTop = barControl<QCheckBox>(Picture2, 1, 0, "chkOnTop", "&Visível", "Sempre Visível");
-    cmdNox = barControl<QPushButton>(Picture2, 1, 1, "cmdNox", "&Nox", "Exibe uma tabela com os cátions");
+    // "A&nimar" above has N: the later caption takes another letter of its word.
+    cmdNox = barControl<QPushButton>(Picture2, 1, 1, "cmdNox", "N&ox", "Exibe uma tabela com os cátions");
     cmdInfo = barControl<QPushButton>(Picture2, 1, 2, "cmdInfo", "&Mais Info",
                                       "Exibe informações sobre a tabela periódica");
     cmdSimb1 = barControl<QPushButton>(Picture2, 1, 3, "cmdSimb1", "&Símbolo",

@@ -11,8 +11,27 @@
 
 #include <QComboBox>
 #include <QMessageBox>
+#include <QScreen>
 
 using namespace zelmora;
+
+namespace {
+
+// The warning names the search text; one too wide for half the screen is shown elided, whole in
+// the box's details, so the box never runs off the screen.
+void showNotFound(QWidget *parent, const QString &typed)
+{
+    QMessageBox box(QMessageBox::Warning, search::notFoundTitle(), QString(), QMessageBox::Ok, parent);
+    const QScreen *display = parent->screen();
+    const int room = display ? display->availableGeometry().width() / 2 : 400;
+    const QString shown = box.fontMetrics().elidedText(typed, Qt::ElideRight, room);
+    box.setText(search::notFoundText(shown));
+    if (shown != typed)
+        box.setDetailedText(typed);
+    box.exec();
+}
+
+} // namespace
 
 void MainWindow::cmdBusca_Click()
 {
@@ -30,12 +49,9 @@ void MainWindow::cmdBusca_Click()
     case search::Action::About:
         loadAboutWindow()->exec();
         break;
-    case search::Action::NotFound: {
-        QMessageBox box(QMessageBox::Warning, search::notFoundTitle(), search::notFoundText(typed), QMessageBox::Ok,
-                        this);
-        box.exec();
+    case search::Action::NotFound:
+        showNotFound(this, typed);
         break;
-    }
     }
 }
 

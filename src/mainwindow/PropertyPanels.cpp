@@ -33,7 +33,7 @@ struct PanelOption
 const std::array<PanelOption, PropertyPanels::kPanelCount> kPanelOptions = {{
     {"&Gerais", "Mostra os dados gerais", "frmDadosG", "Propriedades Gerais"},
     {"&Físicas", "Mostra os dados físicos", "frmDadosF", "Propriedades Físicas"},
-    {"&Eletrônicas", nullptr, "frmDadosQ", "Propriedades Eletrônicas"},
+    {"E&letrônicas", nullptr, "frmDadosQ", "Propriedades Eletrônicas"}, // "Sobr&e" above has E
     {"Ref. &Bibliográficas", "Mostra as Referências Bibliográficas", "frmDadosB",
      "Referências Bibliográficas"},
 }};
@@ -188,6 +188,7 @@ void PropertyPanels::buildOptions(QWidget *area)
         m_options[i] = option;
     }
     m_options[General]->setChecked(true); // before the handler is connected: nothing to switch yet
+    makeTabStop(General);
 
     // Selecting another option switches the panel; clicking the one already selected changes
     // nothing but still hands the arrow keys back to the table.
@@ -301,12 +302,30 @@ void PropertyPanels::setMassToolTip(const QString &toolTip)
     m_boxes[2]->setToolTip(toolTip);
 }
 
+QList<QWidget *> PropertyPanels::focusOrder() const
+{
+    QList<QWidget *> order(m_options.begin(), m_options.end());
+    for (const QGroupBox *frame : m_frames)
+        for (QWidget *control : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (control->focusPolicy() & Qt::TabFocus)
+                order << control;
+    return order;
+}
+
 void PropertyPanels::optPropriedades_Click(int index)
 {
     if (index < 0 || index >= kPanelCount)
         return;
     m_stack->setCurrentIndex(index);
+    makeTabStop(index);
     focusTable();
+}
+
+// Tab enters the options at the chosen one; the arrows move between them.
+void PropertyPanels::makeTabStop(int index)
+{
+    for (std::size_t i = 0; i < m_options.size(); ++i)
+        m_options[i]->setFocusPolicy(int(i) == index ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void PropertyPanels::focusTable()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -55,12 +56,17 @@ public:
     // Start-up: the mass tool tip on txtValor(2) and its caption lblNome(2).
     void setMassToolTip(const QString &toolTip);
 
+    // The controls the keyboard reaches, in reading order: the options, then each panel's boxes
+    // row by row and its note box. Tab passes over those of the hidden panels.
+    QList<QWidget *> focusOrder() const;
+
 private:
     void buildFrames(QWidget *area);
     void buildOptions(QWidget *area);
     void buildValueBoxes();
     void buildTextBoxes();
     void optPropriedades_Click(int index);
+    void makeTabStop(int index);
     void focusTable();
 
     QPointer<QWidget> m_focusTarget;

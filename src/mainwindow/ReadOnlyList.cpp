@@ -11,10 +11,13 @@ namespace zelmora {
 
 void makeReadOnlyList(QComboBox *list)
 {
-    list->setEditable(true);
+    // The field is read-only before the list takes it, so that screen readers never see it
+    // editable.
+    auto *field = new QLineEdit(list);
+    field->setReadOnly(true);
+    list->setLineEdit(field);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
-    list->lineEdit()->setReadOnly(true);
     list->setFont(theme::sansFont(12));
     setColors(list, {{QPalette::Button, theme::kListBack},
                      {QPalette::Base, theme::kListBack},
@@ -24,9 +27,8 @@ void makeReadOnlyList(QComboBox *list)
                      {QPalette::WindowText, theme::kListText}});
     ListKeyFilter::install(list);
 
-    // The field shows the chosen item, nothing else: read-only alone does not stop an
-    // accessibility client (a screen reader, an on-screen keyboard) from writing into it.
-    QLineEdit *field = list->lineEdit();
+    // The field shows the chosen item, nothing else: read-only alone does not stop a program
+    // from writing into it.
     QObject::connect(field, &QLineEdit::textChanged, list, [list, field] {
         const int chosen = list->currentIndex();
         if (chosen >= 0 && field->text() != list->itemText(chosen))

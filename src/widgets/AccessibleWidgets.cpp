@@ -2,11 +2,15 @@
 
 #include "widgets/ClickableLabel.h"
 #include "widgets/ModalGuard.h"
+#include "widgets/PaintedPicture.h"
 #include "widgets/PictureWidget.h"
+#include "widgets/ReadOnlyTextAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 namespace zelmora {
@@ -14,7 +18,8 @@ namespace zelmora {
 namespace {
 
 // A clickable label: a button named by its accessible name or else its caption, pressed as a
-// click does.
+// click does. One whose clicks do nothing is what it shows: a picture (a legend swatch) or a
+// text (a heading).
 class ClickableLabelAccessible : public QAccessibleWidget
 {
 public:
@@ -23,25 +28,38 @@ public:
     {
     }
 
+    QAccessible::Role role() const override
+    {
+        if (!label()->isInert())
+            return QAccessible::Button;
+        return label()->text().isEmpty() ? QAccessible::Graphic : QAccessible::StaticText;
+    }
+
     QString text(QAccessible::Text t) const override
     {
-        const auto *label = static_cast<const ClickableLabel *>(widget());
-        if (t == QAccessible::Name && label->accessibleName().isEmpty())
-            return label->text();
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
         return QAccessibleWidget::text(t);
     }
 
-    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override
+    {
+        return label()->isInert() ? QAccessibleWidget::actionNames()
+                                  : QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
 
     void doAction(const QString &action) override
     {
-        if (action == pressAction()) {
+        if (action == pressAction() && !label()->isInert()) {
             if (!behindModalWindow(widget()))
-                static_cast<ClickableLabel *>(widget())->click();
+                label()->click();
         }
         else
             QAccessibleWidget::doAction(action);
     }
+
+private:
+    ClickableLabel *label() const { return static_cast<ClickableLabel *>(widget()); }
 };
 
 // A picture: a button when something listens to its clicks, otherwise a graphic.
@@ -167,6 +185,14 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
         return new PictureAccessible(picture);
     if (qobject_cast<QRadioButton *>(object) || qobject_cast<QCheckBox *>(object))
         return new CheckableAccessible(static_cast<QAbstractButton *>(object));
+    if (auto *painted = qobject_cast<PaintedPicture *>(object))
+        return new QAccessibleWidget(painted, QAccessible::Graphic);
+    // Asked once per box, which is read-only from the start: value boxes, the lists' fields
+    // and the boxes of fixed texts.
+    if (auto *line = qobject_cast<QLineEdit *>(object); line && line->isReadOnly())
+        return readOnlyTextAccessible(line);
+    if (auto *box = qobject_cast<QPlainTextEdit *>(object); box && box->isReadOnly())
+        return readOnlyTextAccessible(box);
     return nullptr;
 }
 

@@ -5,17 +5,24 @@
 
 namespace zelmora {
 
-FocusWatch *FocusWatch::watch(QWidget *widget)
+FocusWatch::FocusWatch(QWidget *widget, bool passOn)
+    : QObject(widget)
+    , m_passOn(passOn)
 {
-    auto *watch = new FocusWatch(widget);
-    widget->installEventFilter(watch);
-    return watch;
+    widget->installEventFilter(this);
 }
+
+FocusWatch *FocusWatch::watch(QWidget *widget) { return new FocusWatch(widget, false); }
+
+FocusWatch *FocusWatch::passOn(QWidget *widget) { return new FocusWatch(widget, true); }
 
 bool FocusWatch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn)
+    if (event->type() == QEvent::FocusIn) {
         Q_EMIT gotFocus();
+        if (m_passOn)
+            return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -16,6 +16,10 @@ public:
     // Watches `widget`; the watch belongs to it.
     static FocusWatch *watch(QWidget *widget);
 
+    // Watches a widget that never keeps the focus, as whoever answers gotFocus moves it on at
+    // once: its own focus handling does not run. (A radio button's would make it a Tab stop.)
+    static FocusWatch *passOn(QWidget *widget);
+
 Q_SIGNALS:
     void gotFocus();
 
@@ -23,7 +27,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    using QObject::QObject;
+    FocusWatch(QWidget *widget, bool passOn);
+
+    bool m_passOn;
 };
 
 } // namespace zelmora

@@ -1,5 +1,7 @@
 #include "widgets/ReadOnlyLine.h"
 
+#include "widgets/ReadingKeys.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -51,11 +53,17 @@ void ReadOnlyLine::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT clicked();
 }
 
-// Keys the read-only box has no use for (typed characters, Backspace, Enter) end here rather
-// than travel to the containers and the window.
+// The caret moves and selects, Ctrl+C copies; Escape goes on to the window, which a dialog
+// closes on. Every other key (typed characters, Backspace, Enter) ends here rather than travel
+// to the containers and the window.
 void ReadOnlyLine::keyPressEvent(QKeyEvent *event)
 {
-    QLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    if (isReadingKey(event) || event->matches(QKeySequence::Copy))
+        QLineEdit::keyPressEvent(event);
     event->accept();
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/ReadOnlyTextBox.h"
 
 #include "widgets/Palette.h"
+#include "widgets/ReadingKeys.h"
 
 #include <QKeyEvent>
 
@@ -12,7 +13,7 @@ ReadOnlyTextBox::ReadOnlyTextBox(const QString &objectName, QWidget *parent, Cop
 {
     setObjectName(objectName);
     setReadOnly(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     if (lines == Lines::RunOn) {
         setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -48,13 +49,17 @@ void ReadOnlyTextBox::setColors(ElementData::ColorValue back, ElementData::Color
     paintTextBox(this, back, text);
 }
 
-// Read-only alone would still let the arrow and page keys scroll and Ctrl+A select.
+// The caret moves and selects, so a screen reader can read the text line by line, and Ctrl+C
+// copies where copying is allowed; Escape goes on to the window, which a dialog closes on.
+// Every other key ends here.
 void ReadOnlyTextBox::keyPressEvent(QKeyEvent *event)
 {
-    if (m_copy == Copy::WithCtrlC && event->matches(QKeySequence::Copy)) {
-        QPlainTextEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
         return;
     }
+    if (isReadingKey(event) || (m_copy == Copy::WithCtrlC && event->matches(QKeySequence::Copy)))
+        QPlainTextEdit::keyPressEvent(event);
     event->accept();
 }
 

@@ -7,9 +7,10 @@
 namespace zelmora {
 
 // A multi-line box for fixed texts (notes, references, report, information, version notes):
-// the mouse selects, the scroll bars and the wheel scroll, nothing can change the text. No
-// key reaches it but, where copying is allowed, Ctrl+C; typed text that arrives through an
-// input method (a dead key, say), a drop or an accessibility client's edit is refused too.
+// the mouse and the caret keys select, the scroll bars and the wheel scroll, nothing can change
+// the text. Of the other keys only Ctrl+C acts, where copying is allowed; typed text that
+// arrives through an input method (a dead key, say), a drop or an accessibility client's edit
+// is refused too.
 class ReadOnlyTextBox : public QPlainTextEdit
 {
     Q_OBJECT

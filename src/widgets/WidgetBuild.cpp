@@ -3,10 +3,37 @@
 #include "widgets/Pictures.h"
 #include "widgets/Twips.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
 namespace zelmora::build {
+
+namespace {
+
+// Enter presses a focused picture button, as it presses the window's push buttons.
+class EnterPresses : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                && !(key->modifiers() & ~Qt::KeypadModifier) && !key->isAutoRepeat()) {
+                static_cast<QAbstractButton *>(watched)->animateClick();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 void place(QWidget *widget, int left, int top, int width, int height)
 {
@@ -37,6 +64,7 @@ QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &
     button->setIcon(pictureIcon(picture));
     button->setIconSize(pictureSize);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->installEventFilter(new EnterPresses(button));
     return button;
 }
 

@@ -66,6 +66,10 @@ void AboutWindow::setVisible(bool visible)
     if (visible && !m_textBoxesBuilt) {
         m_textBoxesBuilt = true;
         buildTextBoxes();
+        // Only now: a label that takes the focus lays its text out as a document when it is
+        // polished, and polishing the main window at start-up polishes this window too.
+        lblOk->setFocusPolicy(Qt::StrongFocus);
+        lblOk->setFocus();
     }
     SecondaryWindow::setVisible(visible);
 }
@@ -74,6 +78,7 @@ void AboutWindow::buildLabels()
 {
     auto *productLogo = new PictureWidget(QStringLiteral("icon"), this);
     productLogo->setObjectName(QStringLiteral("Image1"));
+    productLogo->setAccessibleName(QStringLiteral("Logotipo do ") + theme::kProductName);
     build::place(productLogo, 90, 120, 720, 720);
 
     lblName = build::label(this, QStringLiteral("lblName"), QStringLiteral("Nome do software"), 930, 90, 4395, 315);
@@ -90,11 +95,14 @@ void AboutWindow::buildLabels()
     Label6->setFont(theme::arialFont(9.75, true));
     auto *makerLogo = new PictureWidget(QStringLiteral("maker-wordmark"), this);
     makerLogo->setObjectName(QStringLiteral("velkarn"));
+    makerLogo->setAccessibleName(theme::kProductName); // the mark reads the name
     build::place(makerLogo, 1860, 1020, 1170, 285);
     Label4 = autoSizeLabel(this, "Label4", QString(), 90, 1320, 3570, 240);
     Label8 = autoSizeLabel(this, "Label8", QString(), 90, 2235, 3045, 240);
 
-    // OK: a label on a slightly larger filled rectangle, looking and acting as a push button.
+    // OK: a label on a slightly larger filled rectangle, looking and acting as a push button,
+    // the keyboard's too: it has the focus when the window opens (see setVisible), so Enter or
+    // Space closes it.
     QWidget *shape = build::container(this, QStringLiteral("Shape1"), 3030, 6810, 1245, 315);
     paint(shape, kButtonFace, kButtonFace);
     lblOk = new ClickableLabel(QStringLiteral("OK"), this);
@@ -112,15 +120,17 @@ void AboutWindow::buildTextBoxes()
 {
     struct Address {
         const char *name;
+        const char *accessibleName;
         QString text;
         int top;
         int width;
         int height;
     };
-    for (const Address &address : {Address{"txtMail", makerEmail(), 1560, 2565, 285},
-                                   Address{"txtSite", makerWebAddress(), 1800, 3045, 240}}) {
+    for (const Address &address : {Address{"txtMail", "E-mail", makerEmail(), 1560, 2565, 285},
+                                   Address{"txtSite", "Página na internet", makerWebAddress(), 1800, 3045, 240}}) {
         auto *box = new ReadOnlyLine(this);
         box->setObjectName(QLatin1String(address.name));
+        box->setAccessibleName(QString::fromUtf8(address.accessibleName));
         build::place(box, 90, address.top, address.width, address.height);
         box->setFrame(false);
         setColors(box, {{QPalette::Base, kBack}, {QPalette::Window, kBack}});
@@ -129,13 +139,15 @@ void AboutWindow::buildTextBoxes()
 
     struct FixedText {
         const char *name;
+        const char *accessibleName;
         QString text;
         int top;
         int height;
     };
-    for (const FixedText &fixed : {FixedText{"txtNotas", versionNotesText(), 2670, 2175},
-                                   FixedText{"txtLicença", termsOfUseText(), 4890, 1815}}) {
+    for (const FixedText &fixed : {FixedText{"txtNotas", "Notas da versão", versionNotesText(), 2670, 2175},
+                                   FixedText{"txtLicença", "Termos de uso", termsOfUseText(), 4890, 1815}}) {
         auto *box = new ReadOnlyTextBox(QString::fromUtf8(fixed.name), this, ReadOnlyTextBox::Copy::Never);
+        box->setAccessibleName(QString::fromUtf8(fixed.accessibleName));
         build::place(box, 90, fixed.top, 7125, fixed.height);
         box->setColors(kNotesBack, kNotesText);
         box->setFont(theme::courierFont(9.75));

@@ -13,14 +13,15 @@ constexpr int kWidth = 9975, kHeight = 5685;
 
 struct TextBoxPlace {
     const char *name;
+    const char *accessibleName; // what a screen reader calls the box
     int top;
     int height;
     QString (*text)();
 };
 
 constexpr TextBoxPlace kBoxes[] = {
-    {"txtInfo", 0, 3105, introductionText},
-    {"txtInfoGrupos", 3120, 2565, groupsText},
+    {"txtInfo", "A tabela periódica", 0, 3105, introductionText},
+    {"txtInfoGrupos", "Grupos, símbolos e nomes dos elementos", 3120, 2565, groupsText},
 };
 
 } // namespace
@@ -35,6 +36,7 @@ MoreInfoWindow::MoreInfoWindow(QWidget *mainWindow)
         box->setColors(theme::kValueBack, theme::kNoteText);
         box->setFont(theme::arialFont(12));
         box->setPlainText(place.text());
+        box->setAccessibleName(QString::fromUtf8(place.accessibleName));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "windows/NoxWindow.h"
 
+#include "widgets/PaintedPicture.h"
 #include "widgets/Palette.h"
 #include "widgets/Theme.h"
 #include "widgets/Twips.h"
@@ -21,15 +22,17 @@ namespace {
 constexpr int kWidth = 7065, kHeight = 7185;
 constexpr ColorValue kBack = 0x554433;
 constexpr int kButtonTop = 6750, kButtonWidth = 1185, kButtonHeight = 375;
+const QString kChartName = QStringLiteral("Tabela dos números de oxidação dos cátions");
 
 // Draws the chart itself at every paint, so it is as sharp as the screen allows.
-class ChartPicture : public QWidget
+class ChartPicture : public PaintedPicture
 {
 public:
     explicit ChartPicture(QWidget *parent)
-        : QWidget(parent)
+        : PaintedPicture(parent)
     {
         setObjectName(QStringLiteral("imgNox"));
+        setAccessibleName(kChartName);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -48,7 +51,7 @@ QPushButton *button(QWidget *window, const char *name, const char *caption, int 
     auto *result = new QPushButton(QString::fromUtf8(caption), window);
     result->setObjectName(QLatin1String(name));
     build::place(result, left, kButtonTop, kButtonWidth, kButtonHeight);
-    result->setAutoDefault(false);
+    result->setAutoDefault(true); // Enter presses the button that has the focus
     return result;
 }
 
@@ -66,6 +69,7 @@ NoxWindow::NoxWindow(QWidget *mainWindow)
 
     // Never shown: it only holds the picture the copy button hands out.
     imgNOXClara->setObjectName(QStringLiteral("imgNOXClara"));
+    imgNOXClara->setAccessibleName(kChartName + QStringLiteral(", versão clara"));
     imgNOXClara->setPixmap(QPixmap::fromImage(nox::chartImage(nox::kCopyLook)));
     imgNOXClara->resize(nox::kCopyLook.size);
     imgNOXClara->hide();

@@ -21,6 +21,7 @@ ReportWindow::ReportWindow(QWidget *mainWindow)
     txtRel->setGeometry(twipsRect(0, 0, kWidth, kHeight));
     txtRel->setColors(kBack, kText);
     txtRel->setFont(theme::formFont(12));
+    txtRel->setAccessibleName(QStringLiteral("Relatório"));
 }
 
 void ReportWindow::setReport(const QString &text)
