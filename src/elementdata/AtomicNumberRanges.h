@@ -2,6 +2,8 @@
 
 // Lists of atomic numbers written the way the tables read: single numbers and a..b ranges.
 
+#include "elementdata/ElementData.h"
+
 #include <cstdint>
 #include <span>
 
@@ -25,7 +27,7 @@ constexpr bool Contains(AtomicNumberList list, std::int16_t z)
     return false;
 }
 
-constexpr bool IsElement(std::int16_t z) { return z >= 1 && z <= 118; }
+constexpr bool IsElement(std::int16_t z) { return z >= 1 && z <= kElementCount; }
 
 // One row of a classification: the value given to every atomic number in `members`.
 template <typename Value>

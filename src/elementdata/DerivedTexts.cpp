@@ -49,16 +49,16 @@ constexpr TextRow kLatticeNames[] = {
 
 constexpr AtomicNumberRange kGases[] = {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86};
 constexpr AtomicNumberRange kLiquids[] = {35, 80};
-constexpr AtomicNumberRange kSolidsUncertain[] = {{100, 111}, {113, 117}};
-constexpr AtomicNumberRange kGasesUncertain[] = {118};
-constexpr AtomicNumberRange kLiquidsUncertain[] = {112};
+constexpr AtomicNumberRange kSolidsPredicted[] = {{100, 111}, {113, 117}};
+constexpr AtomicNumberRange kGasesPredicted[] = {118};
+constexpr AtomicNumberRange kLiquidsPredicted[] = {112};
 
-constexpr TextRow kStates[] = {
-    {"Gasoso", kGases},
-    {"Líquido", kLiquids},
-    {"Sólido (?)", kSolidsUncertain},
-    {"Gasoso (?)", kGasesUncertain},
-    {"Líquido (?)", kLiquidsUncertain},
+constexpr ClassRow<StateAtCNTP> kStates[] = {
+    {{State::Gas, false}, kGases},
+    {{State::Liquid, false}, kLiquids},
+    {{State::Solid, true}, kSolidsPredicted},
+    {{State::Gas, true}, kGasesPredicted},
+    {{State::Liquid, true}, kLiquidsPredicted},
 };
 
 // Neptunium and plutonium occur in traces in uranium ores; from americium on, only reactors and
@@ -97,9 +97,18 @@ std::string GetLatticeName(std::int16_t atomicNumber)
     return std::string(Classify<std::string_view>(kLatticeNames, "---", atomicNumber));
 }
 
+StateAtCNTP GetStateClassAtCNTP(std::int16_t atomicNumber)
+{
+    return Classify<StateAtCNTP>(kStates, {}, atomicNumber);
+}
+
 std::string GetStateAtCNTP(std::int16_t atomicNumber)
 {
-    return std::string(Classify<std::string_view>(kStates, "Sólido", atomicNumber));
+    const StateAtCNTP state = GetStateClassAtCNTP(atomicNumber);
+    std::string text = state.state == State::Gas ? "Gasoso" : state.state == State::Liquid ? "Líquido" : "Sólido";
+    if (state.predicted)
+        text += " (?)";
+    return text;
 }
 
 std::string GetOriginName(std::int16_t atomicNumber)

@@ -51,6 +51,15 @@ std::string GetLatticeName(std::int16_t atomicNumber);
 std::string GetStateAtCNTP(std::int16_t atomicNumber);
 std::string GetOriginName(std::int16_t atomicNumber);
 
+// The state at normal conditions that GetStateAtCNTP names, and whether it is only predicted
+// (an element made a few atoms at a time). Outside 1..118: solid.
+enum class State { Solid, Liquid, Gas };
+struct StateAtCNTP {
+    State state = State::Solid;
+    bool predicted = false;
+};
+StateAtCNTP GetStateClassAtCNTP(std::int16_t atomicNumber);
+
 // The ionic-radius slot as a student reads it: "0.76E+2 / 0.64E+3" of "Fe" gives
 // "Fe2+ 0.76; Fe3+ 0.64 Å" (a charge of one shows its sign alone: "Na+", "Cl−"). "---" and an empty
 // text come back as they are, an entry of another form as written.

@@ -141,7 +141,7 @@ constexpr SchemeClass kClasses[] = {
     {"Traços Essenciais", 0xFF8080, 13, kTraceEssential},
     {"Tóxico", 0x00D189, 14, kToxic},
     {"Radioativo", 0xFFFF00, 15, kRadioactive},
-    {"Baixo Impacto", 0xD1C9B8, 16, {}},
+    {"Baixo Impacto", NotInClassColor, 16, {}},
 };
 } // namespace biological
 
@@ -167,7 +167,7 @@ constexpr SchemeClass kAt700C[] = {
     {"Gasoso", kGas, 17, kGasAt700C},
     {"Líquido", kLiquid, 18, kLiquidAt700C},
     {"Sólido", kSolid, 19, {}},
-    {"Sem dados", 0xD1C9B8, 51, kNoDataAt700C},
+    {"Sem dados", NotInClassColor, 51, kNoDataAt700C},
 };
 } // namespace state
 
@@ -186,7 +186,7 @@ constexpr SchemeClass kClasses[] = {
     {"Século 19", 0x50EEFF, 22, k19th},
     {"Século 20", 0x5E8BAD, 23, k20th},
     {"Século 21", 0x8594EB, 52, k21st},
-    {"Sem dados", 0xD1C9B8, 53, {}},
+    {"Sem dados", NotInClassColor, 53, {}},
 };
 } // namespace discovery
 
@@ -198,7 +198,7 @@ constexpr AtomicNumberRange kUnderPressure[] = {3, 5, 8, 14, 15, 16, 20, 21, 26,
 constexpr SchemeClass kClasses[] = {
     {"Supercondutores", 0x00D189, 24, kSuperconductors},
     {"Supercondutores sob pressão", 0xEAA76A, 25, kUnderPressure},
-    {"", 0xD1C9B8, kNoSwatch, {}},
+    {"", NotInClassColor, kNoSwatch, {}},
 };
 } // namespace superconductivity
 
@@ -232,7 +232,7 @@ constexpr SchemeClass kClasses[] = {
     {"2 a 2,22 Å", 0xC4C2FF, 42, kUpTo222},
     {"2,23 a 2,65 Å", 0x5E8BAD, 49, kUpTo265},
     {"Maior que 2,65 Å", 0x99A8FF, 50, kAbove265},
-    {"Sem dados", 0xD1C9B8, 43, kNoData},
+    {"Sem dados", NotInClassColor, 43, kNoData},
 };
 } // namespace radius
 
@@ -258,7 +258,7 @@ constexpr SchemeClass kClasses[] = {
     {"200 a 232 W/(m·K)", 0xC4C2FF, 60, kUpTo232},
     // The cells take a shade next to the swatch's.
     {"Maior que 232 W/(m·K)", 0x538BAD, 61, kAbove232, 0x5E8BAD},
-    {"Sem dados", 0xD1C9B8, 62, kNoData},
+    {"Sem dados", NotInClassColor, 62, kNoData},
 };
 } // namespace thermal
 

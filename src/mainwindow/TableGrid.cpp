@@ -2,6 +2,9 @@
 
 #include "elementdata/SchemeLegends.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace zelmora::grid {
 
 namespace {
@@ -20,30 +23,14 @@ constexpr GridRun kGridRuns[] = {
     {7, 1, 87, 88},   {7, 4, 104, 118},  {8, 3, 57, 71},    {9, 3, 89, 103},
 };
 
-// Atomic numbers first..last share one colour.
-struct ColorRun {
-    ElementData::ColorValue color;
-    int first;
-    int last;
-};
-
-// Gases dark red, liquids blue, the unconfirmed odd elements dark grey; everything else black.
-constexpr ColorRun kStateTextColors[] = {
-    {0x000080, 1, 2},    {0x000080, 7, 10},   {0x000080, 17, 18},   {0x000080, 36, 36},
-    {0x000080, 54, 54},  {0x000080, 86, 86},
-    {0xC00000, 35, 35},  {0xC00000, 80, 80},  {0xC00000, 112, 112},
-    {0x404040, 113, 113}, {0x404040, 115, 115}, {0x404040, 117, 117},
-};
-
-template <std::size_t N>
-constexpr ElementData::ColorValue colorOf(const ColorRun (&runs)[N], int cellIndex, ElementData::ColorValue otherwise)
-{
-    const int z = cellIndex + 1;
-    for (const ColorRun &run : runs)
-        if (z >= run.first && z <= run.last)
-            return run.color;
-    return otherwise;
-}
+// The cells' text colours tell the state at normal conditions: gases dark red, liquids blue
+// (copernicium, only predicted to be one, too; oganesson, only predicted to be a gas, not), the
+// odd elements not yet confirmed dark grey; everything else black.
+constexpr ElementData::ColorValue kGasText = 0x000080;
+constexpr ElementData::ColorValue kLiquidText = 0xC00000;
+constexpr ElementData::ColorValue kUnconfirmedText = 0x404040;
+constexpr ElementData::ColorValue kOtherText = 0x000000;
+constexpr int kUnconfirmed[] = {113, 115, 117};
 
 std::optional<int> sameColumn(int cellIndex, int rowStep)
 {
@@ -98,6 +85,17 @@ std::optional<int> cellBelow(int cellIndex) { return sameColumn(cellIndex, +1); 
 
 ElementData::ColorValue startUpBackColor(int cellIndex) { return ElementData::SummaryColor(std::int16_t(cellIndex + 1)); }
 
-ElementData::ColorValue stateTextColor(int cellIndex) { return colorOf(kStateTextColors, cellIndex, 0x000000); }
+ElementData::ColorValue stateTextColor(int cellIndex)
+{
+    const int z = cellIndex + 1;
+    const ElementData::StateAtCNTP state = ElementData::GetStateClassAtCNTP(std::int16_t(z));
+    if (state.state == ElementData::State::Gas && !state.predicted)
+        return kGasText;
+    if (state.state == ElementData::State::Liquid)
+        return kLiquidText;
+    if (std::find(std::begin(kUnconfirmed), std::end(kUnconfirmed), z) != std::end(kUnconfirmed))
+        return kUnconfirmedText;
+    return kOtherText;
+}
 
 } // namespace zelmora::grid
