@@ -5,6 +5,7 @@
 #include "mainwindow/ElementSearch.h"
 
 #include "elementdata/ElementData.h"
+#include "widgets/TextLines.h"
 #include "widgets/Theme.h"
 #include "windows/Windows1252.h"
 
@@ -127,7 +128,7 @@ QString FoldAccents(const QString &text)
 
 QString notFoundText(const QString &typed)
 {
-    return QStringLiteral("Nenhuma ocorrência encontrada para: \r\n") + typed;
+    return QStringLiteral("Nenhuma ocorrência encontrada para: ") + kLineEnd + typed;
 }
 
 QString notFoundTitle() { return theme::kProductName + QStringLiteral(" - Localizar"); }

@@ -13,6 +13,7 @@
 #include "widgets/ModalGuard.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/ScrollView.h"
+#include "widgets/TextLines.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>
@@ -166,7 +167,7 @@ void MainWindow::NumberCells()
 {
     const zelmora::PeriodicTable::UpdateBatch oneRepaint(*pctTabela);
     for (int i = 0; i < kCellCount; ++i) {
-        pctTabela->setCellText(i, pctTabela->cellText(i) + QStringLiteral("\r\n") + QString::number(i + 1));
+        pctTabela->setCellText(i, pctTabela->cellText(i) + zelmora::kLineEnd + QString::number(i + 1));
         pctTabela->setCellPointSize(i, kNumberedCellPointSize);
     }
     focusTable();

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/PropertyPanels.h"
+#include "widgets/TextLines.h"
 #include "widgets/Theme.h"
 #include "widgets/ValueBox.h"
 #include "windows/AboutWindow.h"
@@ -59,12 +60,11 @@ void MainWindow::setAboutCreditLabels()
 // captioned boxes, decimal commas and units included. 25 lines joined by CR LF.
 QString MainWindow::reportText() const
 {
-    const QString lineEnd = QStringLiteral("\r\n");
-    QString text = QStringLiteral("Nome = ") + cmbN->currentText() + lineEnd;
-    text += QStringLiteral("Símbolo = ") + lblSimb->text() + lineEnd;
+    QString text = QStringLiteral("Nome = ") + cmbN->currentText() + kLineEnd;
+    text += QStringLiteral("Símbolo = ") + lblSimb->text() + kLineEnd;
     text += QStringLiteral("CAS-ID = ") + txtValor0->text();
     for (int i = PropertyPanels::kFirstBox; i <= PropertyPanels::kLastBox; ++i)
-        text += lineEnd + panels->caption(i) + QStringLiteral(" = ") + panels->value(i);
+        text += kLineEnd + panels->caption(i) + QStringLiteral(" = ") + panels->value(i);
     return text;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Fixed texts of the windows are written as lists of lines. Each line ends with CR LF, as the
-// text boxes and the clipboard show them.
+// Every line break the program writes is CR LF, as the text boxes and the clipboard show them.
+// Fixed texts of the windows are written as lists of lines.
 
 #include <QString>
 
