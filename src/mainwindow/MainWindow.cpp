@@ -8,6 +8,7 @@
 #include "mainwindow/RandomPick.h"
 #include "mainwindow/SchemeTable.h"
 #include "mainwindow/SearchBox.h"
+#include "mainwindow/table/GroupLabels.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/FocusWatch.h"
 #include "widgets/ModalGuard.h"
@@ -145,11 +146,6 @@ void MainWindow::Form_Load()
     // Where the table stands when the window opens (Left 0, Top -300), for the layout when
     // the window is restored.
     tableOrigin = QPoint(zelmora::pixelsToTwips(picTela->x()), zelmora::pixelsToTwips(picTela->y()));
-
-    for (QLabel *label : lblPeriodo)
-        label->setToolTip(QStringLiteral("Períodos"));
-    for (QLabel *label : lblfamilia)
-        label->setToolTip(QStringLiteral("Grupos"));
 
     NumberCells();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elementdata/ElementData.h"
+#include "mainwindow/table/GroupLabels.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
@@ -83,7 +85,6 @@ private:
     void buildInterface();
     void buildTableCanvas();
     void buildMarkers();
-    void buildTableLabels();
     void buildSelectedDisplay();
     void buildStateLegend();
     void buildGroupOptions();
@@ -178,8 +179,7 @@ private:
     zelmora::PictureWidget *pctTopo = nullptr;
 
     zelmora::PeriodicTable *pctTabela = nullptr; // paints the cells lbl(0..117)
-    std::array<QLabel *, 9> lblPeriodo{};
-    std::array<QLabel *, 38> lblfamilia{};
+    std::unique_ptr<zelmora::GroupLabels> groupLabels; // lblPeriodo(0..8), lblfamilia(0..37)
     QLabel *lblSimb = nullptr;
     QLabel *lblZ = nullptr;
     QLabel *lblA = nullptr;
@@ -187,7 +187,7 @@ private:
     zelmora::LegendFrame *frmLegenda = nullptr;
 
     QWidget *Picture3 = nullptr;           // the group-label options
-    std::array<QRadioButton *, 2> optCol{};
+    std::array<QRadioButton *, zelmora::GroupLabels::kStyleCount> optCol{};
 
     QWidget *Picture4 = nullptr;           // the lower control area
     QAbstractButton *cmdA = nullptr;

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/PeriodicTable.h"
+#include "mainwindow/table/GroupLabels.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/StayOnTop.h"
 #include "widgets/Twips.h"
@@ -24,10 +25,6 @@
 using namespace zelmora;
 
 namespace {
-
-constexpr int kGroupCount = 18;
-constexpr std::size_t kWideTopLabel = 36, kWideNearLabel = 37;
-constexpr int kFamilies = 0, kIupac = 1;
 
 // The background picture frames the maximised table: 210 twips left and right, 200 above.
 constexpr int kFrameSide = 210, kFrameTop = 200;
@@ -68,20 +65,7 @@ void MainWindow::Form_Resize()
 // The style not in force became selected; the caller never runs this for the one in force.
 void MainWindow::optCol_Click(int index)
 {
-    const bool families = index == kFamilies;
-    // The captions move between the rows, the other row is numbered.
-    for (std::size_t k = 0; k < kGroupCount; ++k) {
-        QLabel *near = lblfamilia[k];
-        QLabel *top = lblfamilia[k + kGroupCount];
-        if (families)
-            near->setText(top->text());
-        else
-            top->setText(near->text());
-    }
-    lblfamilia[kWideTopLabel]->setVisible(!families);
-    lblfamilia[kWideNearLabel]->setVisible(families);
-    for (std::size_t k = 0; k < kGroupCount; ++k)
-        lblfamilia[families ? k + kGroupCount : k]->setText(QString::number(k + 1));
+    groupLabels->showStyle(GroupLabels::Style(index));
     focusTable();
 }
 

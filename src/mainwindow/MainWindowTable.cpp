@@ -7,6 +7,7 @@
 #include "mainwindow/LegendFrame.h"
 #include "mainwindow/PeriodicTable.h"
 #include "mainwindow/TableGrid.h"
+#include "mainwindow/table/GroupLabels.h"
 #include "widgets/Palette.h"
 #include "widgets/Theme.h"
 #include "widgets/Twips.h"
@@ -21,7 +22,6 @@ using ElementData::ColorValue;
 namespace {
 
 constexpr ColorValue kStateLegendBack = 0xF0F0F0;
-constexpr ColorValue kTopGroupRowColor = 0x6B6352;
 
 constexpr int kCanvasWidth = 10935;
 constexpr int kCanvasHeight = 4485;
@@ -41,29 +41,6 @@ constexpr Marker kMarkers[] = {
     {"lblAct2", "~", grid::kActinideRow, 2, 0x6E9BBD},
 };
 
-// Period labels: "1".."7" beside the periods, "6" and "7" again beside the f-block rows.
-struct PeriodLabel {
-    int row;
-    int left;
-    const char *caption;
-};
-constexpr PeriodLabel kPeriodLabels[] = {
-    {1, 90, "1"}, {2, 90, "2"}, {3, 90, "3"}, {4, 90, "4"}, {5, 90, "5"}, {6, 90, "6"}, {7, 90, "7"},
-    {grid::kLanthanideRow, 540, "6"}, {grid::kActinideRow, 540, "7"},
-};
-constexpr int kPeriodLabelWidth = 255;
-
-// Group labels: the near row (0..17) sits just above each group's topmost cell, the top row
-// (18..35) along the top edge; 36 and 37 span groups 8-10 in either row.
-constexpr int kGroupCount = 18;
-constexpr int kNearRowTops[kGroupCount] = {270, 690, 1530, 1530, 1530, 1530, 1530, 1530, 1530,
-                                           1530, 1530, 1530, 690, 690, 690, 690, 690, 270};
-constexpr const char *kFamilyNames[kGroupCount] = {"1A", "2A", "3B", "4B", "5B", "6B", "7B", "8B", "8B",
-                                                   "8B", "1B", "2B", "3A", "4A", "5A", "6A", "7A", "8A"};
-constexpr int kNearRowWidth = 405, kNearRowHeight = 165;
-constexpr int kTopRowTop = 30, kTopRowWidth = 465, kTopRowHeight = 225;
-constexpr int kWideTopLabel = 36, kWideNearLabel = 37;
-const QString kBracketCaption = QStringLiteral("|¨¨¨¨¨¨ 8B ¨¨¨¨¨¨|");
 
 } // namespace
 
@@ -75,7 +52,7 @@ void MainWindow::buildTableCanvas()
     // Serif" 8. Controls set only what differs, which keeps building the table cheap.
 
     buildMarkers();
-    buildTableLabels();
+    groupLabels = std::make_unique<GroupLabels>(pctTabela);
     buildSelectedDisplay();
     buildStateLegend();
     frmLegenda = new LegendFrame(pctTabela);
@@ -92,46 +69,6 @@ void MainWindow::buildMarkers()
         label->setFont(markerFont);
         paint(label, marker.back, theme::kBlack);
     }
-}
-
-void MainWindow::buildTableLabels()
-{
-    const QFont periodFont = theme::sansFont(8.25, true);
-    for (std::size_t i = 0; i < lblPeriodo.size(); ++i) {
-        const PeriodLabel &period = kPeriodLabels[i];
-        QLabel *label = build::label(pctTabela, QStringLiteral("lblPeriodo_%1").arg(i), QLatin1String(period.caption),
-                                     period.left, grid::rowTop(period.row), kPeriodLabelWidth, grid::kCellHeight);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFont(periodFont);
-        lblPeriodo[i] = label;
-    }
-
-    const QFont nearRowFont = theme::sansFont(7);
-    auto groupLabel = [this](int index, const QString &caption, int left, int top, int width, int height) {
-        QLabel *label = build::label(pctTabela, QStringLiteral("lblfamilia_%1").arg(index), caption, left, top,
-                                     width, height);
-        label->setAlignment(Qt::AlignCenter);
-        lblfamilia[std::size_t(index)] = label;
-        return label;
-    };
-    for (int k = 0; k < kGroupCount; ++k) {
-        const int group = k + 1;
-        const int nearLeft = grid::columnLeft(group) + (grid::kCellWidth - kNearRowWidth) / 2;
-        QLabel *near = groupLabel(k, QString::number(group), nearLeft, kNearRowTops[k], kNearRowWidth, kNearRowHeight);
-        near->setFont(nearRowFont); // on the canvas itself: the bracket label may cover 8-10
-
-        QLabel *top = groupLabel(k + kGroupCount, QLatin1String(kFamilyNames[k]), 360 + 450 * k, kTopRowTop,
-                                 kTopRowWidth, kTopRowHeight);
-        paint(top, kTopGroupRowColor, theme::kWhite);
-    }
-
-    QLabel *wideTop = groupLabel(kWideTopLabel, QStringLiteral("8B"), 3510, kTopRowTop, 1365, kTopRowHeight);
-    paint(wideTop, kTopGroupRowColor, theme::kWhite);
-
-    QLabel *wideNear = groupLabel(kWideNearLabel, kBracketCaption, 3630, 1530, 1185, kNearRowHeight);
-    wideNear->setFont(nearRowFont);
-    paint(wideNear, theme::kCanvas, theme::kWhite);
-    wideNear->hide();
 }
 
 void MainWindow::buildSelectedDisplay()
