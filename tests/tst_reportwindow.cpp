@@ -5,6 +5,7 @@
 #include "GuiTest.h"
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/secondarywindows/SecondaryWindows.h"
 #include "widgets/Twips.h"
 #include "windows/ReportWindow.h"
 
@@ -32,6 +33,7 @@ private Q_SLOTS:
 
     void reportOfTheSelectedElement_data();
     void reportOfTheSelectedElement();
+    void linesJoinedByCrLf();
     void sameReportWhenOpenedAgain();
     void window();
     void keysChangeNothing_data();
@@ -156,26 +158,35 @@ void TestReportWindow::reportOfTheSelectedElement()
     QFETCH(bool, whole);
     select(atomicNumber);
 
-    QString report;
     QString shown;
     QString caption;
     QVERIFY(openReport([&](zelmora::ReportWindow *window) {
-        report = window->report();
         shown = control<QPlainTextEdit>(window, QStringLiteral("txtRel"))->toPlainText();
         caption = window->windowTitle();
     }));
 
-    QVERIFY(!report.endsWith(QLatin1Char('\n')));
-    QCOMPARE(report.count(QLatin1Char('\n')), report.count(QStringLiteral("\r\n")));
-    QCOMPARE(report.count(QLatin1Char('\r')), report.count(QStringLiteral("\r\n")));
-    const QStringList reportLines = report.split(QStringLiteral("\r\n"));
-    QCOMPARE(reportLines.size(), 25);
+    const QStringList shownLines = shown.split(QLatin1Char('\n'));
+    QCOMPARE(shownLines.size(), 25);
     if (whole)
-        QCOMPARE(reportLines, lines);
+        QCOMPARE(shownLines, lines);
     else
-        QCOMPARE(reportLines.mid(0, lines.size()), lines);
-    QCOMPARE(shown, reportLines.join(QLatin1Char('\n')));
+        QCOMPARE(shownLines.mid(0, lines.size()), lines);
     QCOMPARE(caption, QStringLiteral(" Zelmora - Dados do elemento: ") + lines.first().mid(7));
+}
+
+// The lines are joined by CR LF, with none after the last.
+void TestReportWindow::linesJoinedByCrLf()
+{
+    const std::pair<QString, QString> boxes[] = {
+        {QStringLiteral("Número Atômico"), QStringLiteral("26")},
+        {QStringLiteral("Raio Iônico"), QStringLiteral("Fe2+ 0,76; Fe3+ 0,64 Å")},
+    };
+    QCOMPARE(zelmora::reportText(QStringLiteral("Ferro - 026"), QStringLiteral("Fe"), QStringLiteral("7439-89-6"),
+                                 boxes),
+             QStringLiteral("Nome = Ferro - 026\r\nSímbolo = Fe\r\nCAS-ID = 7439-89-6\r\nNúmero Atômico = 26\r\n"
+                            "Raio Iônico = Fe2+ 0,76; Fe3+ 0,64 Å"));
+    QCOMPARE(zelmora::reportText(QStringLiteral("Hélio - 002"), QStringLiteral("He"), QStringLiteral("---"), {}),
+             QStringLiteral("Nome = Hélio - 002\r\nSímbolo = He\r\nCAS-ID = ---"));
 }
 
 void TestReportWindow::sameReportWhenOpenedAgain()
@@ -183,10 +194,13 @@ void TestReportWindow::sameReportWhenOpenedAgain()
     select(8);
     QString first;
     QString second;
-    QVERIFY(openReport([&](zelmora::ReportWindow *window) { first = window->report(); }));
-    QVERIFY(openReport([&](zelmora::ReportWindow *window) { second = window->report(); }));
+    const auto shown = [](zelmora::ReportWindow *window) {
+        return control<QPlainTextEdit>(window, QStringLiteral("txtRel"))->toPlainText();
+    };
+    QVERIFY(openReport([&](zelmora::ReportWindow *window) { first = shown(window); }));
+    QVERIFY(openReport([&](zelmora::ReportWindow *window) { second = shown(window); }));
     QCOMPARE(second, first);
-    QCOMPARE(second.split(QStringLiteral("\r\n")).size(), 25);
+    QCOMPARE(second.split(QLatin1Char('\n')).size(), 25);
 }
 
 void TestReportWindow::window()

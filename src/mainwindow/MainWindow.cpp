@@ -8,12 +8,14 @@
 #include "mainwindow/RandomPick.h"
 #include "mainwindow/SchemeTable.h"
 #include "mainwindow/SearchBox.h"
+#include "mainwindow/secondarywindows/SecondaryWindows.h"
 #include "mainwindow/table/GroupLabels.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/FocusWatch.h"
 #include "widgets/ModalGuard.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/ScrollView.h"
+#include "widgets/ValueBox.h"
 #include "widgets/TextLines.h"
 #include "widgets/Twips.h"
 
@@ -28,6 +30,10 @@
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
+
+using zelmora::PropertyPanels;
+using zelmora::SecondaryWindows;
+using Window = SecondaryWindows::Window;
 
 namespace {
 
@@ -156,7 +162,7 @@ void MainWindow::Form_Load()
     focusTable();
     panels->selectPanel(0);
 
-    setAboutCreditLabels();
+    windows->setAboutCredits();
 }
 
 void MainWindow::NumberCells()
@@ -279,3 +285,27 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
 }
+
+// The report is built from what the window shows, decimal commas and units included.
+QString MainWindow::reportText() const
+{
+    std::array<std::pair<QString, QString>, PropertyPanels::kLastBox - PropertyPanels::kFirstBox + 1> boxes;
+    for (int n = PropertyPanels::kFirstBox; n <= PropertyPanels::kLastBox; ++n)
+        boxes[std::size_t(n - PropertyPanels::kFirstBox)] = {panels->caption(n), panels->value(n)};
+    return zelmora::reportText(cmbN->currentText(), lblSimb->text(), txtValor0->text(), boxes);
+}
+
+void MainWindow::cmdRel_Click()
+{
+    windows->openReport(cmbN->currentText(), reportText(), SecondaryWindows::kStopDemoThenFocusTable);
+}
+
+void MainWindow::cmdNox_Click() { windows->open(Window::Nox, SecondaryWindows::kStopDemoThenFocusTable); }
+
+void MainWindow::cmdInfo_Click() { windows->open(Window::MoreInfo, SecondaryWindows::kStopDemo); }
+
+void MainWindow::cmdSobre_Click() { windows->open(Window::About, SecondaryWindows::kStopDemoThenFocusTable); }
+
+void MainWindow::Picture5_Click() { windows->open(Window::About, SecondaryWindows::kStopDemo); }
+
+void MainWindow::imgVelkarn_Click() { windows->open(Window::About, SecondaryWindows::kStopDemo); }

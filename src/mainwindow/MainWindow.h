@@ -24,16 +24,13 @@ class QRadioButton;
 class QTimer;
 
 namespace zelmora {
-class AboutWindow;
 class ClickableLabel;
 class LegendFrame;
 class PictureWidget;
-class MoreInfoWindow;
-class NoxWindow;
 class PeriodicTable;
 class PropertyPanels;
-class ReportWindow;
 class ScrollView;
+class SecondaryWindows;
 class SearchBox;
 class ValueBox;
 } // namespace zelmora
@@ -126,16 +123,10 @@ private:
     void cmdP2_Click();
     void lblLegenda_Click(int index);
 
-    // The secondary windows (MainWindowWindows.cpp). Each is loaded, hidden, when first asked
-    // for and unloaded when it closes; a load function gives the loaded one or loads it.
-    zelmora::ReportWindow *loadReportWindow();
-    zelmora::MoreInfoWindow *loadMoreInfoWindow();
-    zelmora::AboutWindow *loadAboutWindow();
-    zelmora::NoxWindow *loadNoxWindow();
-    void setAboutCreditLabels();
+    // The secondary windows: opened by the secondary-windows part.
+    QString reportText() const;
     void cmdRel_Click();
     void cmdNox_Click();
-    QString reportText() const;
     void cmdInfo_Click();
     void cmdSobre_Click();
     void Picture5_Click();
@@ -217,8 +208,5 @@ private:
     QTimer *tmp = nullptr;                 // the demo timer
     std::function<double()> demoDraw;
 
-    QPointer<zelmora::ReportWindow> frm3;
-    QPointer<zelmora::MoreInfoWindow> frm2;
-    QPointer<zelmora::AboutWindow> frmSobre;
-    QPointer<zelmora::NoxWindow> frmNox;
+    std::unique_ptr<zelmora::SecondaryWindows> windows; // frm3, frmNox, frm2, frmSobre
 };

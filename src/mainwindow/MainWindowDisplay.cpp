@@ -10,9 +10,7 @@
 #include "widgets/StayOnTop.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowPlacement.h"
-#include "windows/MoreInfoWindow.h"
-#include "windows/NoxWindow.h"
-#include "windows/ReportWindow.h"
+#include "mainwindow/secondarywindows/SecondaryWindows.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -76,9 +74,7 @@ void MainWindow::chkOnTop_Click()
 {
     const bool onTop = chkOnTop->isChecked();
     setStaysOnTop(this, onTop);
-    loadMoreInfoWindow()->setStaysOnTop(onTop);
-    loadReportWindow()->setStaysOnTop(onTop);
-    loadNoxWindow()->setStaysOnTop(onTop);
+    windows->setStaysOnTop(onTop);
 }
 
 // The first cell tells the mode: "H" alone means symbols alone.

@@ -8,6 +8,7 @@
 #include "mainwindow/PropertyPanels.h"
 #include "mainwindow/ReadOnlyList.h"
 #include "mainwindow/SearchBox.h"
+#include "mainwindow/secondarywindows/SecondaryWindows.h"
 #include "mainwindow/PeriodicTable.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/ModalGuard.h"
@@ -127,6 +128,9 @@ void MainWindow::buildInterface()
     tmp = new QTimer(this);
     tmp->setObjectName(QStringLiteral("tmp"));
     tmp->setInterval(500);
+
+    windows = std::make_unique<SecondaryWindows>(
+        this, [this] { tmp->stop(); }, [this] { focusTable(); });
 }
 
 void MainWindow::buildGroupOptions()

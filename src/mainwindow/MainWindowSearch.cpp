@@ -6,8 +6,7 @@
 
 #include "mainwindow/ElementSearch.h"
 #include "mainwindow/SearchBox.h"
-#include "windows/AboutWindow.h"
-#include "windows/MoreInfoWindow.h"
+#include "mainwindow/secondarywindows/SecondaryWindows.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -44,10 +43,10 @@ void MainWindow::cmdBusca_Click()
         cmbN->setCurrentIndex(outcome.atomicNumber - 1);
         break;
     case search::Action::MoreInfo:
-        loadMoreInfoWindow()->exec();
+        windows->open(SecondaryWindows::Window::MoreInfo, SecondaryWindows::kLeaveDemo);
         break;
     case search::Action::About:
-        loadAboutWindow()->exec();
+        windows->open(SecondaryWindows::Window::About, SecondaryWindows::kLeaveDemo);
         break;
     case search::Action::NotFound:
         showNotFound(this, typed);

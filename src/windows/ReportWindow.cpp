@@ -24,10 +24,6 @@ ReportWindow::ReportWindow(QWidget *mainWindow)
     txtRel->setAccessibleName(QStringLiteral("Relatório"));
 }
 
-void ReportWindow::setReport(const QString &text)
-{
-    m_report = text;
-    txtRel->setPlainText(text);
-}
+void ReportWindow::setReport(const QString &text) { txtRel->setPlainText(text); }
 
 } // namespace zelmora

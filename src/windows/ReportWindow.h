@@ -15,13 +15,11 @@ class ReportWindow : public SecondaryWindow
 public:
     explicit ReportWindow(QWidget *mainWindow);
 
-    // Replaces the report: its lines joined by CR LF, as the box shows it.
+    // Replaces the report: its lines joined by CR LF.
     void setReport(const QString &text);
-    QString report() const { return m_report; }
 
 private:
     ReadOnlyTextBox *txtRel;
-    QString m_report;
 };
 
 } // namespace zelmora
