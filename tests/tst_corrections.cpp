@@ -6,7 +6,7 @@
 #include "elementdata/ElementData.h"
 #include "elementdata/SchemeLegends.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/PanelTexts.h"
+#include "mainwindow/panels/PanelTexts.h"
 #include "mainwindow/SchemeTable.h"
 #include "windows/AboutTexts.h"
 #include "windows/MoreInfoTexts.h"

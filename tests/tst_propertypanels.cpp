@@ -4,8 +4,8 @@
 #include "mainwindow/AppSetup.h"
 #include "mainwindow/MainWindow.h"
 #include "widgets/Palette.h"
-#include "mainwindow/PanelTexts.h"
-#include "mainwindow/PropertyPanels.h"
+#include "mainwindow/panels/PanelTexts.h"
+#include "mainwindow/panels/PropertyPanels.h"
 #include "widgets/Twips.h"
 #include "widgets/ValueBox.h"
 

@@ -4,9 +4,10 @@
 
 #include "mainwindow/LegendFrame.h"
 #include "mainwindow/PeriodicTable.h"
-#include "mainwindow/PropertyPanels.h"
+#include "mainwindow/panels/PropertyPanels.h"
 #include "mainwindow/RandomPick.h"
 #include "mainwindow/SchemeTable.h"
+#include "mainwindow/demo/Demo.h"
 #include "mainwindow/SearchBox.h"
 #include "mainwindow/secondarywindows/SecondaryWindows.h"
 #include "mainwindow/table/GroupLabels.h"
@@ -60,7 +61,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::setDemoDraw(std::function<double()> draw) { demoDraw = std::move(draw); }
+void MainWindow::setDemoDraw(std::function<double()> draw) { demo->setDraw(std::move(draw)); }
 
 // Every event the window handles and its handler. All connections are direct: setting a
 // list's index from code has run its handler to the end when the call returns.
@@ -102,11 +103,28 @@ void MainWindow::connectHandlers()
     connect(chkOnTop, &QAbstractButton::toggled, this, &MainWindow::chkOnTop_Click);
     onClick(cmdSimb1, &MainWindow::cmdSimb1_Click);
     onClick(cmdAni, &MainWindow::cmdAni_Click);
-    connect(tmp, &QTimer::timeout, this, &MainWindow::tmp_Timer);
+    connect(demo->timer(), &QTimer::timeout, this, &MainWindow::tmp_Timer);
 
     connect(txtBusca, &zelmora::SearchBox::enterPressed, this, &MainWindow::txtBusca_KeyPress);
     onClick(cmdBusca, &MainWindow::cmdBusca_Click);
 }
+
+// The demo takes the steps of a user's choices: each selects through its control, so the
+// control's handler runs as for the user.
+zelmora::DemoSteps MainWindow::demoSteps()
+{
+    return {
+        .chooseGroupLabels = [this](int option) { optCol.at(std::size_t(option))->setChecked(true); },
+        .chooseElement = [this](int cellIndex) { cmbN->setCurrentIndex(cellIndex); },
+        .chooseScheme = [this](int position) { cmbTab->setCurrentIndex(position); },
+        .toggleSymbols = [this] { cmdSimb1_Click(); },
+        .choosePanel = [this](int panel) { panels->selectPanel(panel); },
+    };
+}
+
+void MainWindow::cmdAni_Click() { demo->toggle(); }
+
+void MainWindow::tmp_Timer() { demo->step(); }
 
 // A click on `button` runs `handler` unless a modal window stands in front of this one: an
 // accessibility press clicks a button without any input event that could be held back.

@@ -25,6 +25,8 @@ class QTimer;
 
 namespace zelmora {
 class ClickableLabel;
+class Demo;
+struct DemoSteps;
 class LegendFrame;
 class PictureWidget;
 class PeriodicTable;
@@ -144,7 +146,8 @@ private:
     void chkOnTop_Click();
     void cmdSimb1_Click();
 
-    // The demo (MainWindowDemo.cpp).
+    // The demo: what it may do, and the handlers of its button and timer.
+    zelmora::DemoSteps demoSteps();
     void cmdAni_Click();
     void tmp_Timer();
 
@@ -205,8 +208,7 @@ private:
     QPushButton *cmdInfo = nullptr;
     QPushButton *cmdSimb1 = nullptr;
 
-    QTimer *tmp = nullptr;                 // the demo timer
-    std::function<double()> demoDraw;
+    zelmora::Demo *demo = nullptr;         // with the timer tmp
 
     std::unique_ptr<zelmora::SecondaryWindows> windows; // frm3, frmNox, frm2, frmSobre
 };

@@ -4,7 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/LegendFrame.h"
-#include "mainwindow/PropertyPanels.h"
+#include "mainwindow/panels/PropertyPanels.h"
 #include "mainwindow/SearchBox.h"
 #include "mainwindow/PeriodicTable.h"
 #include "widgets/PictureWidget.h"

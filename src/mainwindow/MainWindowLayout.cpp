@@ -5,9 +5,10 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/AppSetup.h"
-#include "mainwindow/PropertyPanels.h"
+#include "mainwindow/panels/PropertyPanels.h"
 #include "mainwindow/ReadOnlyList.h"
 #include "mainwindow/SearchBox.h"
+#include "mainwindow/demo/Demo.h"
 #include "mainwindow/secondarywindows/SecondaryWindows.h"
 #include "mainwindow/PeriodicTable.h"
 #include "widgets/ClickableLabel.h"
@@ -125,12 +126,9 @@ void MainWindow::buildInterface()
     buildGroupOptions();
     buildLowerArea();
 
-    tmp = new QTimer(this);
-    tmp->setObjectName(QStringLiteral("tmp"));
-    tmp->setInterval(500);
-
+    demo = new Demo(this, demoSteps());
     windows = std::make_unique<SecondaryWindows>(
-        this, [this] { tmp->stop(); }, [this] { focusTable(); });
+        this, [this] { demo->stop(); }, [this] { focusTable(); });
 }
 
 void MainWindow::buildGroupOptions()

@@ -4,7 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/PeriodicTable.h"
-#include "mainwindow/PropertyPanels.h"
+#include "mainwindow/panels/PropertyPanels.h"
 #include "widgets/ValueBox.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "mainwindow/PropertyPanels.h"
+#include "mainwindow/panels/PropertyPanels.h"
 
-#include "mainwindow/PanelTexts.h"
+#include "mainwindow/panels/PanelTexts.h"
 #include "widgets/Palette.h"
 #include "widgets/PanelFrame.h"
 #include "widgets/ReadOnlyTextBox.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/PanelTexts.h"
+#include "mainwindow/panels/PanelTexts.h"
 
 #include "widgets/TextLines.h"
 
