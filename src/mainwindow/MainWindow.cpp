@@ -10,7 +10,9 @@
 #include "mainwindow/demo/Demo.h"
 #include "mainwindow/SearchBox.h"
 #include "mainwindow/secondarywindows/SecondaryWindows.h"
+#include "mainwindow/table/CellCaptions.h"
 #include "mainwindow/table/GroupLabels.h"
+#include "mainwindow/table/SelectedElementDisplay.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/FocusWatch.h"
 #include "widgets/ModalGuard.h"
@@ -139,11 +141,9 @@ void MainWindow::onClick(QAbstractButton *button, void (MainWindow::*handler)())
 // Runs once, while the window is still hidden.
 void MainWindow::Form_Load()
 {
-    // The colours and symbols the cells were built with.
-    for (int i = 0; i < kCellCount; ++i) {
+    // The colours the cells were built with (the symbols are kept by cellCaptions).
+    for (int i = 0; i < kCellCount; ++i)
         initialColors[std::size_t(i)] = pctTabela->cellBackColor(i);
-        elementSymbols[std::size_t(i)] = pctTabela->cellText(i);
-    }
 
     // The element list and the cell tool tips. Adding the first item to the empty list makes
     // it current; that is no selection yet, and the list ends with none, so that any start
@@ -151,10 +151,10 @@ void MainWindow::Form_Load()
     {
         const QSignalBlocker noSelectionYet(cmbN);
         for (std::int16_t z = 1; z <= kCellCount; ++z) {
-            currentRecord = ElementData::GetElementRecord(z);
-            if (!currentRecord)
+            const std::optional<ElementData::ElementRecord> record = ElementData::GetElementRecord(z);
+            if (!record)
                 continue;
-            const QString name = QString::fromStdString((*currentRecord)[ElementData::Name]);
+            const QString name = QString::fromStdString((*record)[ElementData::Name]);
             cmbN->insertItem(z - 1, listItemText(name, z));
             pctTabela->setCellToolTip(z - 1, QStringLiteral("%1 - %2").arg(z).arg(name));
             pctTabela->setCellAccessibleName(z - 1, QStringLiteral("%1, %2").arg(name).arg(z));
@@ -185,11 +185,7 @@ void MainWindow::Form_Load()
 
 void MainWindow::NumberCells()
 {
-    const zelmora::PeriodicTable::UpdateBatch oneRepaint(*pctTabela);
-    for (int i = 0; i < kCellCount; ++i) {
-        pctTabela->setCellText(i, pctTabela->cellText(i) + zelmora::kLineEnd + QString::number(i + 1));
-        pctTabela->setCellPointSize(i, kNumberedCellPointSize);
-    }
+    cellCaptions->numberCells();
     focusTable();
 }
 
@@ -310,7 +306,7 @@ QString MainWindow::reportText() const
     std::array<std::pair<QString, QString>, PropertyPanels::kLastBox - PropertyPanels::kFirstBox + 1> boxes;
     for (int n = PropertyPanels::kFirstBox; n <= PropertyPanels::kLastBox; ++n)
         boxes[std::size_t(n - PropertyPanels::kFirstBox)] = {panels->caption(n), panels->value(n)};
-    return zelmora::reportText(cmbN->currentText(), lblSimb->text(), txtValor0->text(), boxes);
+    return zelmora::reportText(cmbN->currentText(), selectedElement->symbol(), selectedElement->casNumber(), boxes);
 }
 
 void MainWindow::cmdRel_Click()

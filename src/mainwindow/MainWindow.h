@@ -24,6 +24,7 @@ class QRadioButton;
 class QTimer;
 
 namespace zelmora {
+class CellCaptions;
 class ClickableLabel;
 class Demo;
 struct DemoSteps;
@@ -33,6 +34,7 @@ class PeriodicTable;
 class PropertyPanels;
 class ScrollView;
 class SecondaryWindows;
+class SelectedElementDisplay;
 class SearchBox;
 class ValueBox;
 } // namespace zelmora
@@ -84,7 +86,6 @@ private:
     void buildInterface();
     void buildTableCanvas();
     void buildMarkers();
-    void buildSelectedDisplay();
     void buildStateLegend();
     void buildGroupOptions();
     void buildLowerArea();
@@ -101,9 +102,6 @@ private:
     // Start-up and closing (MainWindow.cpp).
     void Form_Load();
     void NumberCells();
-    // The cells' type: "MS Sans Serif" 8 (8.25 points) with the numbers, 12 for symbols alone.
-    static constexpr qreal kNumberedCellPointSize = 8.25;
-    static constexpr qreal kSymbolCellPointSize = 12;
     void cmdFechar_Click();
     void focusTable();
 
@@ -156,13 +154,11 @@ private:
     void txtBusca_KeyPress();
 
     // Form-level state shared by the handlers.
-    std::array<QString, kCellCount> elementSymbols;
     std::array<ElementData::ColorValue, kCellCount> initialColors{};
     QPoint tableOrigin;                 // where picTela stands when the window opens, in twips
     bool centreOnNextLayout = false;    // opened or restored: centred once back at its normal size
     std::int16_t selectedIndex = 0;
     std::int16_t currentScheme = 0;
-    std::optional<ElementData::ElementRecord> currentRecord;
 
     QWidget *area = nullptr;             // holds imgFundo and picTela
     zelmora::ScrollView *view = nullptr; // made only when the screen is too small for the area
@@ -174,10 +170,8 @@ private:
 
     zelmora::PeriodicTable *pctTabela = nullptr; // paints the cells lbl(0..117)
     std::unique_ptr<zelmora::GroupLabels> groupLabels; // lblPeriodo(0..8), lblfamilia(0..37)
-    QLabel *lblSimb = nullptr;
-    QLabel *lblZ = nullptr;
-    QLabel *lblA = nullptr;
-    zelmora::ValueBox *txtValor0 = nullptr; // the CAS box on the table canvas
+    std::unique_ptr<zelmora::CellCaptions> cellCaptions;
+    std::unique_ptr<zelmora::SelectedElementDisplay> selectedElement; // lblSimb, lblZ, lblA, txtValor(0)
     zelmora::LegendFrame *frmLegenda = nullptr;
 
     QWidget *Picture3 = nullptr;           // the group-label options

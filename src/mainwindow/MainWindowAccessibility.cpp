@@ -46,11 +46,6 @@ void MainWindow::nameForAccessibility()
         list->view()->setAccessibleName(list->accessibleName());
     }
 
-    if (auto *casCaption = pctTabela->findChild<QLabel *>(QStringLiteral("lblCASID"))) {
-        casCaption->setBuddy(txtValor0);
-        txtValor0->setAccessibleName(casCaption->text());
-    }
-
     pctTabela->setCellDescriber([this](int index) { return cellDescription(index); });
 }
 

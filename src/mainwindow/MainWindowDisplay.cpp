@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/PeriodicTable.h"
+#include "mainwindow/table/CellCaptions.h"
 #include "mainwindow/table/GroupLabels.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/StayOnTop.h"
@@ -77,17 +78,8 @@ void MainWindow::chkOnTop_Click()
     windows->setStaysOnTop(onTop);
 }
 
-// The first cell tells the mode: "H" alone means symbols alone.
 void MainWindow::cmdSimb1_Click()
 {
-    if (pctTabela->cellText(0) == QLatin1String("H")) {
-        NumberCells();
-    } else {
-        const PeriodicTable::UpdateBatch oneRepaint(*pctTabela);
-        for (int i = 0; i < kCellCount; ++i) {
-            pctTabela->setCellText(i, elementSymbols[std::size_t(i)]);
-            pctTabela->setCellPointSize(i, kSymbolCellPointSize);
-        }
-    }
+    cellCaptions->toggle();
     focusTable();
 }

@@ -7,6 +7,7 @@
 #include "mainwindow/panels/PropertyPanels.h"
 #include "mainwindow/SearchBox.h"
 #include "mainwindow/PeriodicTable.h"
+#include "mainwindow/table/SelectedElementDisplay.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/ValueBox.h"
 
@@ -42,7 +43,7 @@ void MainWindow::orderFocus()
     for (QRadioButton *option : optCol)
         option->setFocusPolicy(Qt::ClickFocus);
 
-    QList<QWidget *> order{pctTabela, txtValor0};
+    QList<QWidget *> order{pctTabela, selectedElement->casBox()};
     order += frmLegenda->focusOrder();
     order += {cmdA, cmbN, cmdP, txtBusca, cmdBusca, cmdA2, cmbTab, cmdP2};
     order += {cmdAni, cmdRel, cmdSobre, cmdFechar, chkOnTop, cmdNox, cmdInfo, cmdSimb1};

@@ -6,6 +6,7 @@
 
 #include "mainwindow/ElementSearch.h"
 #include "mainwindow/SearchBox.h"
+#include "mainwindow/table/CellCaptions.h"
 #include "mainwindow/secondarywindows/SecondaryWindows.h"
 
 #include <QComboBox>
@@ -35,7 +36,7 @@ void showNotFound(QWidget *parent, const QString &typed)
 void MainWindow::cmdBusca_Click()
 {
     const QString typed = txtBusca->text();
-    const search::Outcome outcome = search::decide(typed, elementSymbols);
+    const search::Outcome outcome = search::decide(typed, cellCaptions->symbols());
     switch (outcome.action) {
     case search::Action::None:
         break;

@@ -7,11 +7,12 @@
 #include "mainwindow/LegendFrame.h"
 #include "mainwindow/PeriodicTable.h"
 #include "mainwindow/TableGrid.h"
+#include "mainwindow/table/CellCaptions.h"
 #include "mainwindow/table/GroupLabels.h"
+#include "mainwindow/table/SelectedElementDisplay.h"
 #include "widgets/Palette.h"
 #include "widgets/Theme.h"
 #include "widgets/Twips.h"
-#include "widgets/ValueBox.h"
 #include "widgets/WidgetBuild.h"
 
 #include <QLabel>
@@ -48,12 +49,13 @@ void MainWindow::buildTableCanvas()
 {
     pctTabela = new PeriodicTable(picTela);
     build::place(pctTabela, 0, 300, kCanvasWidth, kCanvasHeight);
+    cellCaptions = std::make_unique<CellCaptions>(*pctTabela);
     // Colours and type come from picTela and the window: white on the canvas colour, "MS Sans
     // Serif" 8. Controls set only what differs, which keeps building the table cheap.
 
     buildMarkers();
     groupLabels = std::make_unique<GroupLabels>(pctTabela);
-    buildSelectedDisplay();
+    selectedElement = std::make_unique<SelectedElementDisplay>(pctTabela);
     buildStateLegend();
     frmLegenda = new LegendFrame(pctTabela);
 }
@@ -69,37 +71,6 @@ void MainWindow::buildMarkers()
         label->setFont(markerFont);
         paint(label, marker.back, theme::kBlack);
     }
-}
-
-void MainWindow::buildSelectedDisplay()
-{
-    // In the empty corner above the transition metals, read like a large cell: symbol on
-    // the left, number and mass beside it, the CAS number below. Number and mass share the
-    // type of the markers and of the lists: each further font costs start-up time to load.
-    QLabel *symbolCaption = build::label(pctTabela, QStringLiteral("lblSimbolo"), QStringLiteral("Símbolo"),
-                                         1440, 330, 1200, 210);
-    paint(symbolCaption, theme::kCanvas, theme::kCaptionGrey);
-
-    lblSimb = build::label(pctTabela, QStringLiteral("lblSimb"), QStringLiteral("Xxx"), 1440, 510, 1200, 630);
-    lblSimb->setFont(theme::sansFont(26, true));
-    lblSimb->setToolTip(QStringLiteral("Símbolo"));
-
-    lblZ = build::label(pctTabela, QStringLiteral("lblZ"), QStringLiteral("ZZZ"), 2700, 480, 1500, 390);
-    lblZ->setFont(theme::sansFont(18));
-    lblZ->setToolTip(QStringLiteral("Número Atômico"));
-
-    lblA = build::label(pctTabela, QStringLiteral("lblA"), QStringLiteral("AAA"), 2700, 840, 2400, 300);
-    lblA->setFont(theme::sansFont(12));
-    lblA->setToolTip(QStringLiteral("Massa Atômica"));
-
-    QLabel *casCaption = build::label(pctTabela, QStringLiteral("lblCASID"), QStringLiteral("CAS-ID"), 1440, 1230,
-                                      660, 270);
-    paint(casCaption, theme::kCanvas, theme::kCaptionGrey);
-
-    txtValor0 = new ValueBox(0, pctTabela);
-    build::place(txtValor0, 2100, 1200, 1650, 300);
-    paintTextBox(txtValor0, theme::kValueBack, theme::kValueText);
-    txtValor0->setText(QStringLiteral("CAS-ID"));
 }
 
 void MainWindow::buildStateLegend()

@@ -38,6 +38,9 @@ const std::array<PanelOption, PropertyPanels::kPanelCount> kPanelOptions = {{
      "Referências Bibliográficas"},
 }};
 
+using ElementData::Slot;
+constexpr int box(Slot slot) { return PropertyPanels::box(slot); }
+
 // Where each value box sits: panel, row and column from the top left, or the whole width of the
 // panel's box columns.
 constexpr int kWhole = -1;
@@ -52,54 +55,54 @@ struct BoxPlace
 };
 
 const BoxPlace kBoxPlaces[] = {
-    {1, General, 0, 0, "Número Atômico"},
-    {21, General, 0, 1, "Origem"},
-    {22, General, 0, 2, "Nome em Espanhol"},
-    {18, General, 0, 3, "Nome em Inglês"},
-    {17, General, 1, kWhole, "Descoberto por / Descoberto em"},
-    {16, General, 2, kWhole, "Origem do Nome"},
-    {2, Physical, 0, 0, "Massa Atômica (!)"},
-    {12, Physical, 0, 1, "Volume Atômico"},
-    {8, Physical, 0, 2, "Densidade (!)"},
-    {6, Physical, 1, 0, "Fusão"},
-    {7, Physical, 1, 1, "Ebulição"},
-    {20, Physical, 1, 2, "Estado às CNTP (!)"},
-    {19, Physical, 2, kWhole, "Rede Cristalina"},
-    {11, Electronic, 0, 0, "Raio Atômico"},
-    {13, Electronic, 0, 1, "Eletronegatividade"},
-    {14, Electronic, 0, 2, "1ª E. de Ionização"},
-    {9, Electronic, 1, 0, "Raio Covalente"},
-    {10, Electronic, 1, 1, "Raio Iônico"},
-    {3, Electronic, 1, 2, "Camadas"},
-    {15, Electronic, 2, 0, "Condutividade Elét."},
-    {4, Electronic, 2, 1, "Configuração Eletrônica"},
-    {5, Electronic, 2, 2, "Orbital"},
+    {box(Slot::AtomicNumber), General, 0, 0, "Número Atômico"},
+    {PropertyPanels::kOriginBox, General, 0, 1, "Origem"},
+    {PropertyPanels::kSpanishNameBox, General, 0, 2, "Nome em Espanhol"},
+    {box(Slot::EnglishName), General, 0, 3, "Nome em Inglês"},
+    {box(Slot::Discovery), General, 1, kWhole, "Descoberto por / Descoberto em"},
+    {box(Slot::NameOrigin), General, 2, kWhole, "Origem do Nome"},
+    {box(Slot::AtomicMass), Physical, 0, 0, "Massa Atômica (!)"},
+    {box(Slot::AtomicVolume), Physical, 0, 1, "Volume Atômico"},
+    {box(Slot::Density), Physical, 0, 2, "Densidade (!)"},
+    {box(Slot::MeltingPoint), Physical, 1, 0, "Fusão"},
+    {box(Slot::BoilingPoint), Physical, 1, 1, "Ebulição"},
+    {PropertyPanels::kStateBox, Physical, 1, 2, "Estado às CNTP (!)"},
+    {PropertyPanels::kLatticeBox, Physical, 2, kWhole, "Rede Cristalina"},
+    {box(Slot::AtomicRadius), Electronic, 0, 0, "Raio Atômico"},
+    {box(Slot::Electronegativity), Electronic, 0, 1, "Eletronegatividade"},
+    {box(Slot::IonizationEnergy), Electronic, 0, 2, "1ª E. de Ionização"},
+    {box(Slot::CovalentRadius), Electronic, 1, 0, "Raio Covalente"},
+    {box(Slot::IonicRadius), Electronic, 1, 1, "Raio Iônico"},
+    {box(Slot::Shells), Electronic, 1, 2, "Camadas"},
+    {box(Slot::ElectricalConductivity), Electronic, 2, 0, "Condutividade Elét."},
+    {box(Slot::Configuration), Electronic, 2, 1, "Configuração Eletrônica"},
+    {box(Slot::OuterOrbital), Electronic, 2, 2, "Orbital"},
 };
 
-// The units, on the caption and on the box (box 2's tip comes at start-up).
+// The units, on the caption and on the box (the mass box's tip comes at start-up).
 struct UnitTips
 {
     int box;
     const char *captionTip;
-    const char *boxTip;
+    const char *boxTip = nullptr; // nullptr: the caption's
 };
 
+constexpr const char *kCelsius = "grau(s) Celsius";
+constexpr const char *kAngstrom = "1 ångström (Å) = 1E-10 m = 10^(-10) m";
+
 const UnitTips kUnitTips[] = {
-    {6, "grau(s) Celsius", "grau(s) Celsius"},
-    {7, "grau(s) Celsius", "grau(s) Celsius"},
-    {8, "grama(s) / centímetro(s) cúbico(s); gases: grama(s) / litro",
-     "grama(s) / centímetro(s) cúbico(s); gases: grama(s) / litro"},
-    {12, "centímetro(s) cúbico(s) / mol", "centímetro(s) cúbico(s) / mol"},
-    {20, "Condições normais de temperatura e pressão = 0 °C e 1 atm",
-     "Condições normais de temperatura e pressão = 0 °C e 1 atm"},
-    {3, "K, L, M, N, O, P, Q", "K, L, M, N, O, P, Q"},
-    {9, "1 ångström (Å) = 1E-10 m = 10^(-10) m", "1 ångström (Å) = 1E-10 m = 10^(-10) m"},
-    {11, "1 ångström (Å) = 1E-10 m = 10^(-10) m", "1 ångström (Å) = 1E-10 m = 10^(-10) m"},
-    {10, "Raio de cada íon, com a sua carga, em ångström (Å): 1 Å = 1E-10 m",
-     "1 ångström (Å) = 1E-10 m = 10^(-10) m"},
-    {13, "Escala de Pauling: um número sem unidade", "Escala de Pauling: um número sem unidade"},
-    {14, "Elétron-volt(s) (eV)", "Elétron-volt(s) (eV)"},
-    {15, "Condutividade Elétrica", "E+6 / ohm(s) / metro(s)"},
+    {box(Slot::MeltingPoint), kCelsius},
+    {box(Slot::BoilingPoint), kCelsius},
+    {box(Slot::Density), "grama(s) / centímetro(s) cúbico(s); gases: grama(s) / litro"},
+    {box(Slot::AtomicVolume), "centímetro(s) cúbico(s) / mol"},
+    {PropertyPanels::kStateBox, "Condições normais de temperatura e pressão = 0 °C e 1 atm"},
+    {box(Slot::Shells), "K, L, M, N, O, P, Q"},
+    {box(Slot::CovalentRadius), kAngstrom},
+    {box(Slot::AtomicRadius), kAngstrom},
+    {box(Slot::IonicRadius), "Raio de cada íon, com a sua carga, em ångström (Å): 1 Å = 1E-10 m", kAngstrom},
+    {box(Slot::Electronegativity), "Escala de Pauling: um número sem unidade"},
+    {box(Slot::IonizationEnergy), "Elétron-volt(s) (eV)"},
+    {box(Slot::ElectricalConductivity), "Condutividade Elétrica", "E+6 / ohm(s) / metro(s)"},
 };
 
 constexpr ElementData::ColorValue kCaptionBack = 0xC5C6BB;
@@ -130,6 +133,10 @@ constexpr int kOptionLeft = 9390, kOptionWidth = 1515, kOptionTop = 1260, kOptio
 constexpr qreal kOptionPointSize = 7.0;
 
 QString text(const char *utf8) { return QString::fromUtf8(utf8); }
+QString text(const std::string &utf8) { return QString::fromStdString(utf8); }
+
+const QString kNoData = QStringLiteral("---");
+const QString kConductivityUnit = QStringLiteral(" E6/ohms/m");
 
 QRect boxAreaRect(const BoxPlace &place, int top, int height)
 {
@@ -225,7 +232,7 @@ void PropertyPanels::buildValueBoxes()
     }
     for (const UnitTips &tips : kUnitTips) {
         m_captions[std::size_t(tips.box)]->setToolTip(text(tips.captionTip));
-        m_boxes[std::size_t(tips.box)]->setToolTip(text(tips.boxTip));
+        m_boxes[std::size_t(tips.box)]->setToolTip(text(tips.boxTip ? tips.boxTip : tips.captionTip));
     }
 }
 
@@ -294,12 +301,31 @@ int PropertyPanels::currentPanel() const
     return checked >= 0 ? checked : General;
 }
 
+void PropertyPanels::showElement(std::int16_t atomicNumber, const std::optional<ElementData::ElementRecord> &record,
+                                 const QString &symbol)
+{
+    using namespace ElementData;
+    if (record) {
+        for (int n = kFirstBox; n <= kLastRecordBox; ++n)
+            setValue(n, n == box(IonicRadius) ? text(IonicRadiusText((*record)[IonicRadius], symbol.toStdString()))
+                                              : text((*record)[std::size_t(n)]));
+    }
+    // Read back after its decimal comma.
+    if (const QString conductivity = value(box(ElectricalConductivity)); conductivity != kNoData)
+        setValue(box(ElectricalConductivity), conductivity + kConductivityUnit);
+    setValue(kLatticeBox, text(GetLatticeName(atomicNumber)));
+    setValue(kStateBox, text(GetStateAtCNTP(atomicNumber)));
+    setValue(kOriginBox, text(GetOriginName(atomicNumber)));
+    if (record)
+        setValue(kSpanishNameBox, text((*record)[SpanishName]));
+}
+
 void PropertyPanels::fillReferences() { m_txtRefBibliografica->setPlainText(referenceText()); }
 
 void PropertyPanels::setMassToolTip(const QString &toolTip)
 {
-    m_captions[2]->setToolTip(toolTip);
-    m_boxes[2]->setToolTip(toolTip);
+    m_captions[std::size_t(box(Slot::AtomicMass))]->setToolTip(toolTip);
+    m_boxes[std::size_t(box(Slot::AtomicMass))]->setToolTip(toolTip);
 }
 
 QList<QWidget *> PropertyPanels::focusOrder() const

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "elementdata/ElementData.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -30,9 +34,23 @@ public:
     // focus goes to `focusTarget` (the table canvas).
     PropertyPanels(QWidget *area, QWidget *focusTarget);
 
-    static constexpr int kFirstBox = 1;
-    static constexpr int kLastBox = 22;
+    // Boxes 1 to 18 show the record slots of the same numbers, AtomicNumber to EnglishName;
+    // the four after them the texts derived from the atomic number and the Spanish name.
+    static constexpr int box(ElementData::Slot slot) { return int(slot); }
+    static constexpr int kFirstBox = int(ElementData::AtomicNumber);
+    static constexpr int kLastRecordBox = int(ElementData::EnglishName);
+    static constexpr int kLatticeBox = kLastRecordBox + 1;
+    static constexpr int kStateBox = kLatticeBox + 1;
+    static constexpr int kOriginBox = kStateBox + 1;
+    static constexpr int kSpanishNameBox = kOriginBox + 1;
+    static constexpr int kLastBox = kSpanishNameBox;
     static constexpr int kPanelCount = 4;
+
+    // Every box shows element `atomicNumber`: the record's slots (without a record those
+    // boxes keep what they show) with each ion's charge on the ionic radii and the unit on a
+    // known conductivity, then the derived texts. `symbol` names the ions.
+    void showElement(std::int16_t atomicNumber, const std::optional<ElementData::ElementRecord> &record,
+                     const QString &symbol);
 
     // Box n (1..22); nullptr outside that range.
     ValueBox *valueBox(int n) const;
