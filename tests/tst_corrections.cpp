@@ -7,7 +7,7 @@
 #include "elementdata/SchemeLegends.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/panels/PanelTexts.h"
-#include "mainwindow/SchemeTable.h"
+#include "mainwindow/schemes/SchemeTable.h"
 #include "windows/AboutTexts.h"
 #include "windows/MoreInfoTexts.h"
 #include "windows/NoxChart.h"

@@ -4,7 +4,7 @@
 #include "elementdata/ElementData.h"
 #include "mainwindow/AppSetup.h"
 #include "widgets/Palette.h"
-#include "mainwindow/LegendFrame.h"
+#include "mainwindow/schemes/LegendFrame.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>

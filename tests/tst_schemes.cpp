@@ -7,13 +7,15 @@
 #include "widgets/Palette.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PeriodicTable.h"
-#include "mainwindow/SchemeTable.h"
+#include "mainwindow/schemes/SchemeTable.h"
 #include "widgets/Twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCollator>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QtTest>
 
 #include <algorithm>
@@ -29,6 +31,35 @@ constexpr int kSchemes = 26;
 constexpr int kNoLegend = -1;
 constexpr int kSummaryPosition = 20;
 constexpr ColorValue kNoClass = 0xD1C9B8; // what a scheme paints outside all of its classes
+
+// Alphabetical, ignoring case, accents and punctuation: "Metais Alcalinos" comes before "Metais
+// Alcalino-Terrosos". ICU's Portuguese collation with punctuation (blanks and hyphens included)
+// ignored gives that order; a plain or locale-aware compare puts the hyphenated name first.
+bool collatorLess(const QString &a, const QString &b)
+{
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setIgnorePunctuation(true);
+        return c;
+    }();
+    return collator.compare(a, b) < 0;
+}
+
+// Inserts `name` where the collator keeps `list` sorted; equal names keep the order they came in.
+void insertByCollator(QComboBox *list, const QString &name)
+{
+    int low = 0;
+    int high = list->count();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (collatorLess(name, list->itemText(middle)))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    list->insertItem(low, name);
+}
 
 // The list in its sorted order, as the user sees it.
 const char *const kSortedNames[kSchemes] = {
@@ -266,7 +297,7 @@ void TestSchemes::namesStaySortedWhateverTheOrderAdded()
         QComboBox byCollator;
         QComboBox byPosition;
         for (const QString &name : order) {
-            zelmora::insertSchemeName(&byCollator, name);
+            insertByCollator(&byCollator, name);
             const zelmora::SchemeRow *scheme = zelmora::schemeNamed(name);
             QVERIFY(scheme);
             zelmora::insertSchemeAtPosition(&byPosition, *scheme);
@@ -283,7 +314,7 @@ void TestSchemes::storedPositionsAreTheCollatorsOrder()
     for (std::size_t k = 0; k + 1 < zelmora::kSchemes.size(); ++k) {
         const QString name = zelmora::schemeName(zelmora::kSchemes[k]);
         const QString next = zelmora::schemeName(zelmora::kSchemes[k + 1]);
-        QVERIFY2(zelmora::schemeNameLess(name, next), qPrintable(name + QStringLiteral(" / ") + next));
+        QVERIFY2(collatorLess(name, next), qPrintable(name + QStringLiteral(" / ") + next));
     }
 }
 

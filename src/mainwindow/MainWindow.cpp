@@ -2,12 +2,13 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/LegendFrame.h"
+#include "mainwindow/schemes/LegendFrame.h"
 #include "mainwindow/PeriodicTable.h"
 #include "mainwindow/panels/PropertyPanels.h"
 #include "mainwindow/RandomPick.h"
-#include "mainwindow/SchemeTable.h"
+#include "mainwindow/schemes/SchemeTable.h"
 #include "mainwindow/demo/Demo.h"
+#include "mainwindow/schemes/CurrentScheme.h"
 #include "mainwindow/SearchBox.h"
 #include "mainwindow/secondarywindows/SecondaryWindows.h"
 #include "mainwindow/table/CellCaptions.h"
@@ -18,6 +19,7 @@
 #include "widgets/ModalGuard.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/ScrollView.h"
+#include "widgets/Theme.h"
 #include "widgets/ValueBox.h"
 #include "widgets/TextLines.h"
 #include "widgets/Twips.h"
@@ -141,9 +143,8 @@ void MainWindow::onClick(QAbstractButton *button, void (MainWindow::*handler)())
 // Runs once, while the window is still hidden.
 void MainWindow::Form_Load()
 {
-    // The colours the cells were built with (the symbols are kept by cellCaptions).
-    for (int i = 0; i < kCellCount; ++i)
-        initialColors[std::size_t(i)] = pctTabela->cellBackColor(i);
+    // The colours and symbols the cells were built with are kept by currentScheme and
+    // cellCaptions.
 
     // The element list and the cell tool tips. Adding the first item to the empty list makes
     // it current; that is no selection yet, and the list ends with none, so that any start
@@ -162,8 +163,13 @@ void MainWindow::Form_Load()
         cmbN->setCurrentIndex(-1);
     }
 
-    addSchemeNames();
-    selectSummaryScheme();
+    zelmora::addSchemeNames(cmbTab);
+    // Found by its name, and applied alone: the schemes before it in the list would only be
+    // painted on the hidden window and overwritten unseen, leaving the same colours, legend,
+    // caption and scheme in force.
+    if (const int summary = cmbTab->findText(zelmora::schemeName(zelmora::summaryScheme()), Qt::MatchExactly);
+        summary >= 0)
+        cmbTab->setCurrentIndex(summary);
 
     cmbN->setCurrentIndex(zelmora::random::pick(kCellCount - 1, zelmora::random::reseededDraw()));
 
@@ -298,6 +304,31 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Only a running event loop can end; without one (tests) the window just closes.
     if (QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
+}
+
+void MainWindow::cmbTab_Click()
+{
+    if (currentScheme->choose(cmbTab->currentIndex(), cmbTab->currentText()))
+        setWindowTitle(zelmora::theme::windowTitle() + QStringLiteral(" - ") + cmbTab->currentText());
+}
+
+void MainWindow::cmdA2_Click()
+{
+    if (cmbTab->currentIndex() > 0)
+        cmbTab->setCurrentIndex(cmbTab->currentIndex() - 1);
+}
+
+void MainWindow::cmdP2_Click()
+{
+    if (cmbTab->currentIndex() < cmbTab->count() - 1)
+        cmbTab->setCurrentIndex(cmbTab->currentIndex() + 1);
+}
+
+// Only the family swatches of the summary legend do something.
+void MainWindow::lblLegenda_Click(int index)
+{
+    if (const zelmora::SchemeRow *family = zelmora::schemeForSwatch(index))
+        cmbTab->setCurrentIndex(family->position);
 }
 
 // The report is built from what the window shows, decimal commas and units included.

@@ -25,6 +25,7 @@ class QTimer;
 
 namespace zelmora {
 class CellCaptions;
+class CurrentScheme;
 class ClickableLabel;
 class Demo;
 struct DemoSteps;
@@ -89,8 +90,6 @@ private:
     void buildStateLegend();
     void buildGroupOptions();
     void buildLowerArea();
-    void buildElementStrip();
-    void buildSchemeStrip();
     void buildSearchBox();
     void buildButtonBar();
     void connectHandlers();
@@ -115,9 +114,7 @@ private:
     void cmdP_Click();
     void cmdA_Click();
 
-    // Colour schemes and legends (MainWindowSchemes.cpp).
-    void addSchemeNames();
-    void selectSummaryScheme();
+    // Colour schemes and legends.
     void cmbTab_Click();
     void cmdA2_Click();
     void cmdP2_Click();
@@ -154,11 +151,9 @@ private:
     void txtBusca_KeyPress();
 
     // Form-level state shared by the handlers.
-    std::array<ElementData::ColorValue, kCellCount> initialColors{};
     QPoint tableOrigin;                 // where picTela stands when the window opens, in twips
     bool centreOnNextLayout = false;    // opened or restored: centred once back at its normal size
     std::int16_t selectedIndex = 0;
-    std::int16_t currentScheme = 0;
 
     QWidget *area = nullptr;             // holds imgFundo and picTela
     zelmora::ScrollView *view = nullptr; // made only when the screen is too small for the area
@@ -173,6 +168,7 @@ private:
     std::unique_ptr<zelmora::CellCaptions> cellCaptions;
     std::unique_ptr<zelmora::SelectedElementDisplay> selectedElement; // lblSimb, lblZ, lblA, txtValor(0)
     zelmora::LegendFrame *frmLegenda = nullptr;
+    std::unique_ptr<zelmora::CurrentScheme> currentScheme; // paints the cells, shows the legend
 
     QWidget *Picture3 = nullptr;           // the group-label options
     std::array<QRadioButton *, zelmora::GroupLabels::kStyleCount> optCol{};

@@ -3,9 +3,9 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/LegendFrame.h"
+#include "mainwindow/schemes/LegendFrame.h"
 #include "mainwindow/PeriodicTable.h"
-#include "mainwindow/SchemeTable.h"
+#include "mainwindow/schemes/CurrentScheme.h"
 #include "mainwindow/SearchBox.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/PictureWidget.h"
@@ -56,11 +56,7 @@ QString MainWindow::cellDescription(int index) const
     if (index < 0 || index >= kCellCount)
         return {};
     QString description = QString::fromStdString(ElementData::GetStateAtCNTP(std::int16_t(index + 1)));
-    if (currentScheme >= 0 && currentScheme < zelmora::kSchemeCount) {
-        const QString schemeClass = zelmora::schemeClassName(zelmora::kSchemes[std::size_t(currentScheme)],
-                                                             pctTabela->cellBackColor(index));
-        if (!schemeClass.isEmpty())
-            description += QStringLiteral("; ") + schemeClass;
-    }
+    if (const QString schemeClass = currentScheme->cellClass(index); !schemeClass.isEmpty())
+        description += QStringLiteral("; ") + schemeClass;
     return description;
 }

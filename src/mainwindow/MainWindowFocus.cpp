@@ -3,7 +3,7 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/LegendFrame.h"
+#include "mainwindow/schemes/LegendFrame.h"
 #include "mainwindow/panels/PropertyPanels.h"
 #include "mainwindow/SearchBox.h"
 #include "mainwindow/PeriodicTable.h"

@@ -8,6 +8,7 @@
 #include "mainwindow/panels/PropertyPanels.h"
 #include "mainwindow/ReadOnlyList.h"
 #include "mainwindow/SearchBox.h"
+#include "mainwindow/schemes/SchemeTable.h"
 #include "mainwindow/demo/Demo.h"
 #include "mainwindow/secondarywindows/SecondaryWindows.h"
 #include "mainwindow/PeriodicTable.h"
@@ -48,6 +49,7 @@ constexpr int kLowerTop = 300 + 4485;
 constexpr int kLowerHeight = kScreenHeight - kLowerTop;
 constexpr int kElementRowTop = 90;
 constexpr int kSchemeStripTop = 570, kStripHeight = 435;
+constexpr int kSchemeRowTop = 30; // inside pctTab1
 constexpr int kStripLeft = 60, kStripWidth = 7575;
 constexpr int kRightColumnLeft = kStripLeft + kStripWidth + 60, kRightColumnWidth = 3180;
 constexpr int kGroupOptionsLeft = 8490;
@@ -56,6 +58,43 @@ constexpr int kGroupOptionsLeft = 8490;
 // (the check box's mark takes room), so the four fit beside the lists.
 constexpr int kBarColumnWidths[] = {870, 750, 765, 705};
 constexpr int kBarRowHeight = 300, kBarGap = 30, kBarRowGap = 45;
+
+// The names and texts of a list strip: step button back, list, step button on.
+struct ListStrip {
+    const char *previous, *previousPicture, *previousName;
+    const char *list, *listToolTip;
+    int visibleItems;
+    const char *next, *nextPicture, *nextName;
+};
+
+constexpr ListStrip kElementStrip{
+    "cmdA", "element-previous", "Elemento anterior", "cmbN", "Selecione um Elemento", 20,
+    "cmdP", "element-next", "Próximo elemento"};
+constexpr ListStrip kSchemeStrip{
+    "cmdA2", "scheme-previous", "Tabela anterior", "cmbTab", "Selecione a tabela que deseja ver", kSchemeCount,
+    "cmdP2", "scheme-next", "Próxima tabela"};
+
+// A list between its two step buttons, at `left`, `top` (twips) in `parent`.
+void buildListStrip(QWidget *parent, int left, int top, const ListStrip &strip, QAbstractButton *&previous,
+                    QComboBox *&list, QAbstractButton *&next)
+{
+    previous = build::pictureButton(parent, QLatin1String(strip.previous), QLatin1String(strip.previousPicture),
+                                    theme::kArrowPictureSize);
+    previous->setAccessibleName(QString::fromUtf8(strip.previousName));
+    build::place(previous, left, top, theme::kStepButtonWidth, theme::kStepButtonHeight);
+
+    list = new GuardedComboBox(parent);
+    list->setObjectName(QLatin1String(strip.list));
+    build::place(list, left + theme::kStripListLeft, top, theme::kStripListWidth, theme::kStepButtonHeight);
+    makeReadOnlyList(list);
+    list->setToolTip(QString::fromUtf8(strip.listToolTip));
+    list->setMaxVisibleItems(strip.visibleItems);
+
+    next = build::pictureButton(parent, QLatin1String(strip.next), QLatin1String(strip.nextPicture),
+                                theme::kArrowPictureSize);
+    next->setAccessibleName(QString::fromUtf8(strip.nextName));
+    build::place(next, left + theme::kStripNextLeft, top, theme::kStepButtonWidth, theme::kStepButtonHeight);
+}
 
 QRect barPlace(int row, int column)
 {
@@ -172,10 +211,11 @@ void MainWindow::buildLowerArea()
     Picture4 = build::container(picTela, QStringLiteral("Picture4"), 0, kLowerTop, kClientWidth, kLowerHeight);
     paint(Picture4, kLowerAreaColor, theme::kWhite);
 
-    buildElementStrip();
+    // The element row mirrors the scheme strip below it.
+    buildListStrip(Picture4, kStripLeft, kElementRowTop, kElementStrip, cmdA, cmbN, cmdP);
     pctTab1 = build::container(Picture4, QStringLiteral("pctTab1"), kStripLeft, kSchemeStripTop, kStripWidth,
                                kStripHeight);
-    buildSchemeStrip();
+    buildListStrip(pctTab1, 0, kSchemeRowTop, kSchemeStrip, cmdA2, cmbTab, cmdP2);
 
     panels = new PropertyPanels(Picture4, pctTabela);
 
@@ -192,29 +232,6 @@ void MainWindow::buildLowerArea()
     imgVelkarn->setCursor(Qt::PointingHandCursor);
     imgVelkarn->setToolTip(QStringLiteral("Clique!"));
     imgVelkarn->setFocusPolicy(Qt::TabFocus); // the mouse leaves the focus where it is
-}
-
-// The element row mirrors the scheme strip below it.
-void MainWindow::buildElementStrip()
-{
-    cmdA = build::pictureButton(Picture4, QStringLiteral("cmdA"), QStringLiteral("element-previous"),
-                                theme::kArrowPictureSize);
-    cmdA->setAccessibleName(QStringLiteral("Elemento anterior"));
-    build::place(cmdA, kStripLeft, kElementRowTop, theme::kStepButtonWidth, theme::kStepButtonHeight);
-
-    cmbN = new GuardedComboBox(Picture4);
-    cmbN->setObjectName(QStringLiteral("cmbN"));
-    build::place(cmbN, kStripLeft + theme::kStripListLeft, kElementRowTop, theme::kStripListWidth,
-                 theme::kStepButtonHeight);
-    makeReadOnlyList(cmbN);
-    cmbN->setToolTip(QStringLiteral("Selecione um Elemento"));
-    cmbN->setMaxVisibleItems(20);
-
-    cmdP = build::pictureButton(Picture4, QStringLiteral("cmdP"), QStringLiteral("element-next"),
-                                theme::kArrowPictureSize);
-    cmdP->setAccessibleName(QStringLiteral("Próximo elemento"));
-    build::place(cmdP, kStripLeft + theme::kStripNextLeft, kElementRowTop, theme::kStepButtonWidth,
-                 theme::kStepButtonHeight);
 }
 
 void MainWindow::buildSearchBox()

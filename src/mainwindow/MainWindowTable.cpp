@@ -4,7 +4,8 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/LegendFrame.h"
+#include "mainwindow/schemes/CurrentScheme.h"
+#include "mainwindow/schemes/LegendFrame.h"
 #include "mainwindow/PeriodicTable.h"
 #include "mainwindow/TableGrid.h"
 #include "mainwindow/table/CellCaptions.h"
@@ -58,6 +59,7 @@ void MainWindow::buildTableCanvas()
     selectedElement = std::make_unique<SelectedElementDisplay>(pctTabela);
     buildStateLegend();
     frmLegenda = new LegendFrame(pctTabela);
+    currentScheme = std::make_unique<CurrentScheme>(*pctTabela, *frmLegenda);
 }
 
 void MainWindow::buildMarkers()

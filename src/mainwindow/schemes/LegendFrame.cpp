@@ -1,4 +1,4 @@
-#include "mainwindow/LegendFrame.h"
+#include "mainwindow/schemes/LegendFrame.h"
 
 #include "elementdata/SchemeLegends.h"
 #include "widgets/ClickableLabel.h"

@@ -1,8 +1,7 @@
-#include "mainwindow/SchemeTable.h"
+#include "mainwindow/schemes/SchemeTable.h"
 
-#include <QCollator>
 #include <QComboBox>
-#include <QLocale>
+#include <QSignalBlocker>
 #include <QString>
 
 #include <algorithm>
@@ -31,19 +30,6 @@ constexpr bool addedOrderIsAPermutation()
     return true;
 }
 static_assert(addedOrderIsAPermutation(), "every scheme is added exactly once");
-
-const QCollator &schemeCollator()
-{
-    // ICU's Portuguese collation with punctuation (blanks and hyphens included) ignored gives
-    // the list order; a plain or locale-aware compare puts the hyphenated name first.
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setIgnorePunctuation(true);
-        return c;
-    }();
-    return collator;
-}
 
 } // namespace
 
@@ -117,22 +103,13 @@ ElementData::ColorValue schemeCellColor(const SchemeRow &scheme, int cellIndex, 
     return ElementData::NotInClassColor;
 }
 
-bool schemeNameLess(const QString &a, const QString &b) { return schemeCollator().compare(a, b) < 0; }
-
-int insertSchemeName(QComboBox *list, const QString &name)
+void addSchemeNames(QComboBox *list)
 {
-    // Upper bound by binary search: equal names keep the order they came in.
-    int low = 0;
-    int high = list->count();
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (schemeNameLess(name, list->itemText(middle)))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    list->insertItem(low, name);
-    return low;
+    const QSignalBlocker noSchemeChoice(list);
+    for (const QString &name : schemeNamesInAddedOrder())
+        if (const SchemeRow *scheme = schemeNamed(name))
+            insertSchemeAtPosition(list, *scheme);
+    list->setCurrentIndex(-1);
 }
 
 int insertSchemeAtPosition(QComboBox *list, const SchemeRow &scheme)

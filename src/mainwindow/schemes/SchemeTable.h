@@ -96,15 +96,14 @@ ElementData::ColorValue schemeCellColor(const SchemeRow &scheme, int cellIndex, 
 // stands for no class.
 QString schemeClassName(const SchemeRow &scheme, ElementData::ColorValue color);
 
-// Alphabetical, ignoring case, accents and punctuation: "Metais Alcalinos" comes before
-// "Metais Alcalino-Terrosos".
-bool schemeNameLess(const QString &a, const QString &b);
+// Fills the empty `list` with every scheme name, each at its list position, in the order
+// start-up adds them, and leaves no item chosen. Adding the first name selects it; that is not
+// a choice of a scheme, so no handler hears of any of it.
+void addSchemeNames(QComboBox *list);
 
-// Inserts `name` where it keeps `list` sorted and returns that position.
-int insertSchemeName(QComboBox *list, const QString &name);
-
-// The same place found from the stored list positions of the schemes already in `list`, with
-// no collator: start-up does not load the collation data.
+// Inserts the name of `scheme` where the stored list positions of the schemes already in
+// `list` put it, and returns that place: the list's order with no collator, so start-up does
+// not load the collation data.
 int insertSchemeAtPosition(QComboBox *list, const SchemeRow &scheme);
 
 } // namespace zelmora
