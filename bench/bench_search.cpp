@@ -6,7 +6,7 @@
 #include "BenchApplication.h"
 #include "Statistics.h"
 
-#include "mainwindow/ElementSearch.h"
+#include "mainwindow/search/ElementSearch.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PeriodicTable.h"
 

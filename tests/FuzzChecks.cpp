@@ -1,7 +1,7 @@
 #include "FuzzChecks.h"
 
 #include "elementdata/ElementData.h"
-#include "mainwindow/ElementSearch.h"
+#include "mainwindow/search/ElementSearch.h"
 #include "mainwindow/TableGrid.h"
 #include "windows/Windows1252.h"
 #include "windows/geral.h"

@@ -5,7 +5,7 @@
 
 #include "GuiTest.h"
 
-#include "mainwindow/ElementSearch.h"
+#include "mainwindow/search/ElementSearch.h"
 #include "mainwindow/MainWindow.h"
 #include "windows/Windows1252.h"
 

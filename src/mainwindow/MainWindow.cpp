@@ -9,7 +9,9 @@
 #include "mainwindow/schemes/SchemeTable.h"
 #include "mainwindow/demo/Demo.h"
 #include "mainwindow/schemes/CurrentScheme.h"
-#include "mainwindow/SearchBox.h"
+#include "mainwindow/search/ElementSearch.h"
+#include "mainwindow/search/NotFoundMessage.h"
+#include "mainwindow/search/SearchBox.h"
 #include "mainwindow/secondarywindows/SecondaryWindows.h"
 #include "mainwindow/table/CellCaptions.h"
 #include "mainwindow/table/GroupLabels.h"
@@ -330,6 +332,34 @@ void MainWindow::lblLegenda_Click(int index)
     if (const zelmora::SchemeRow *family = zelmora::schemeForSwatch(index))
         cmbTab->setCurrentIndex(family->position);
 }
+
+// What a search finds is decided apart from the window; here the window acts on it. A search
+// selects through cmbN and moves no focus; its keywords open their windows without switching
+// the demo off, unlike the buttons that open the same windows.
+void MainWindow::cmdBusca_Click()
+{
+    const QString typed = txtBusca->text();
+    const zelmora::search::Outcome outcome = zelmora::search::decide(typed, cellCaptions->symbols());
+    switch (outcome.action) {
+    case zelmora::search::Action::None:
+        break;
+    case zelmora::search::Action::Select:
+        cmbN->setCurrentIndex(outcome.atomicNumber - 1);
+        break;
+    case zelmora::search::Action::MoreInfo:
+        windows->open(Window::MoreInfo, SecondaryWindows::kLeaveDemo);
+        break;
+    case zelmora::search::Action::About:
+        windows->open(Window::About, SecondaryWindows::kLeaveDemo);
+        break;
+    case zelmora::search::Action::NotFound:
+        zelmora::search::showNotFound(this, typed);
+        break;
+    }
+}
+
+// Enter in the box; the box has taken the key already, so nothing is typed.
+void MainWindow::txtBusca_KeyPress() { cmdBusca_Click(); }
 
 // The report is built from what the window shows, decimal commas and units included.
 QString MainWindow::reportText() const

@@ -146,7 +146,7 @@ private:
     void cmdAni_Click();
     void tmp_Timer();
 
-    // The element search (MainWindowSearch.cpp).
+    // The element search: decided by the search part.
     void cmdBusca_Click();
     void txtBusca_KeyPress();
 

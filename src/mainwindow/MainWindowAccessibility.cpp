@@ -6,7 +6,7 @@
 #include "mainwindow/schemes/LegendFrame.h"
 #include "mainwindow/PeriodicTable.h"
 #include "mainwindow/schemes/CurrentScheme.h"
-#include "mainwindow/SearchBox.h"
+#include "mainwindow/search/SearchBox.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/ValueBox.h"

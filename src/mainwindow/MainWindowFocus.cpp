@@ -5,7 +5,7 @@
 
 #include "mainwindow/schemes/LegendFrame.h"
 #include "mainwindow/panels/PropertyPanels.h"
-#include "mainwindow/SearchBox.h"
+#include "mainwindow/search/SearchBox.h"
 #include "mainwindow/PeriodicTable.h"
 #include "mainwindow/table/SelectedElementDisplay.h"
 #include "widgets/PictureWidget.h"

@@ -7,7 +7,7 @@
 #include "mainwindow/AppSetup.h"
 #include "mainwindow/panels/PropertyPanels.h"
 #include "mainwindow/ReadOnlyList.h"
-#include "mainwindow/SearchBox.h"
+#include "mainwindow/search/SearchBox.h"
 #include "mainwindow/schemes/SchemeTable.h"
 #include "mainwindow/demo/Demo.h"
 #include "mainwindow/secondarywindows/SecondaryWindows.h"

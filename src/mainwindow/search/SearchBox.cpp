@@ -1,4 +1,4 @@
-#include "mainwindow/SearchBox.h"
+#include "mainwindow/search/SearchBox.h"
 
 #include <QKeyEvent>
 

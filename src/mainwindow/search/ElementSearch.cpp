@@ -2,7 +2,7 @@
 // looser one after the other. An earlier pass wins whatever the atomic numbers; within a pass
 // the lower atomic number wins, the Portuguese name before the English one.
 
-#include "mainwindow/ElementSearch.h"
+#include "mainwindow/search/ElementSearch.h"
 
 #include "elementdata/ElementData.h"
 #include "widgets/TextLines.h"
