@@ -8,6 +8,7 @@
 #include "mainwindow/RandomPick.h"
 #include "mainwindow/schemes/SchemeTable.h"
 #include "mainwindow/demo/Demo.h"
+#include "mainwindow/layout/WindowFit.h"
 #include "mainwindow/schemes/CurrentScheme.h"
 #include "mainwindow/search/ElementSearch.h"
 #include "mainwindow/search/NotFoundMessage.h"
@@ -20,7 +21,6 @@
 #include "widgets/FocusWatch.h"
 #include "widgets/ModalGuard.h"
 #include "widgets/PictureWidget.h"
-#include "widgets/ScrollView.h"
 #include "widgets/Theme.h"
 #include "widgets/ValueBox.h"
 #include "widgets/TextLines.h"
@@ -175,10 +175,6 @@ void MainWindow::Form_Load()
 
     cmbN->setCurrentIndex(zelmora::random::pick(kCellCount - 1, zelmora::random::reseededDraw()));
 
-    // Where the table stands when the window opens (Left 0, Top -300), for the layout when
-    // the window is restored.
-    tableOrigin = QPoint(zelmora::pixelsToTwips(picTela->x()), zelmora::pixelsToTwips(picTela->y()));
-
     NumberCells();
 
     panels->setMassToolTip(kMassToolTip);
@@ -204,8 +200,7 @@ void MainWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    fitToScreen();
-    centreOnNextLayout = true;
+    fit->opened();
     Form_Resize();
     focusTable();
 }
@@ -213,70 +208,14 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (view)
-        view->setGeometry(rect());
-    // The border is fixed: only maximising (or full screen) changes the size.
-    const bool normalState = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
-    if (normalState && size() != minimumSize())
-        resize(minimumSize());
+    fit->resized();
     Form_Resize();
 }
 
-// The window manager's frame is known once it has framed the window, and a move may take the
-// window to another screen: either may leave less room.
 void MainWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    fitToScreen();
-}
-
-// Where the screen's room, less the window manager's frame, is smaller than its full size,
-// the window takes what there is and its view scrolls.
-QSize MainWindow::normalSize() const
-{
-    const QScreen *display = screen();
-    if (!display)
-        return fullSize();
-    const QSize frame = frameGeometry().size() - size();
-    return fullSize().boundedTo(display->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
-}
-
-bool MainWindow::screenHasRoomFor(QSize size) const
-{
-    const QScreen *display = screen();
-    if (!display)
-        return true;
-    const QSize room = display->availableGeometry().size() - (frameGeometry().size() - this->size());
-    return size.width() <= room.width() && size.height() <= room.height();
-}
-
-// The area fills the window and is at least `needed` large. Where the screen has not the room
-// for that, it goes into a view that scrolls, for good: a view costs start-up time that a
-// screen with room never pays.
-void MainWindow::showContent(QSize needed)
-{
-    if (!view && screenHasRoomFor(needed)) {
-        area->setGeometry(QRect(QPoint(0, 0), size().expandedTo(needed)));
-        return;
-    }
-    if (!view) {
-        view = new zelmora::ScrollView(this, area);
-        view->show();
-    }
-    view->setContentMinimumSize(needed);
-}
-
-// In the normal state only: a maximised window has a frame of another size, and a larger
-// minimum would grow it past the screen.
-void MainWindow::fitToScreen()
-{
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
-        return;
-    const QSize normal = normalSize();
-    if (normal == minimumSize())
-        return;
-    setMinimumSize(normal);
-    resize(normal);
+    fit->moved();
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -284,14 +223,11 @@ void MainWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    const Qt::WindowStates enlargedOrHidden = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-    if ((static_cast<QWindowStateChangeEvent *>(event)->oldState() & enlargedOrHidden)
-        && !(windowState() & enlargedOrHidden)) {
-        fitToScreen();
-        centreOnNextLayout = true; // restored
-    }
+    fit->stateChanged(static_cast<QWindowStateChangeEvent *>(event)->oldState());
     Form_Resize();
 }
+
+void MainWindow::Form_Resize() { fit->layOut(); }
 
 void MainWindow::cmdFechar_Click() { close(); }
 

@@ -33,11 +33,11 @@ class LegendFrame;
 class PictureWidget;
 class PeriodicTable;
 class PropertyPanels;
-class ScrollView;
 class SecondaryWindows;
 class SelectedElementDisplay;
 class SearchBox;
 class ValueBox;
+class WindowFit;
 } // namespace zelmora
 
 // The periodic table window (frm1). Constructing it runs the whole start-up while hidden;
@@ -131,11 +131,6 @@ private:
 
     // Display options and layout (MainWindowDisplay.cpp).
     void Form_Resize();
-    static QSize fullSize();       // the client area in the normal state: 10935 x 8055 twips
-    QSize normalSize() const;      // that, or less where the screen has not the room
-    void fitToScreen();
-    bool screenHasRoomFor(QSize size) const;
-    void showContent(QSize needed);
     void optCol_Click(int index);
     void optCol_GotFocus(int index);
     void chkOnTop_Click();
@@ -151,12 +146,9 @@ private:
     void txtBusca_KeyPress();
 
     // Form-level state shared by the handlers.
-    QPoint tableOrigin;                 // where picTela stands when the window opens, in twips
-    bool centreOnNextLayout = false;    // opened or restored: centred once back at its normal size
     std::int16_t selectedIndex = 0;
 
-    QWidget *area = nullptr;             // holds imgFundo and picTela
-    zelmora::ScrollView *view = nullptr; // made only when the screen is too small for the area
+    std::unique_ptr<zelmora::WindowFit> fit; // where picTela and imgFundo stand, the view that scrolls
 
     // The controls; each also carries its name as objectName, which is how the tests find it.
     zelmora::PictureWidget *imgFundo = nullptr;

@@ -10,6 +10,7 @@
 #include "mainwindow/search/SearchBox.h"
 #include "mainwindow/schemes/SchemeTable.h"
 #include "mainwindow/demo/Demo.h"
+#include "mainwindow/layout/WindowFit.h"
 #include "mainwindow/secondarywindows/SecondaryWindows.h"
 #include "mainwindow/PeriodicTable.h"
 #include "widgets/ClickableLabel.h"
@@ -37,8 +38,8 @@ using namespace zelmora;
 
 namespace {
 
-constexpr int kClientWidth = 10935, kClientHeight = 8055;
-constexpr int kScreenHeight = 8355; // picTela: 300 twips more, hidden above the client area
+constexpr int kClientWidth = WindowFit::kClientWidth;
+constexpr int kScreenHeight = WindowFit::kClientHeight + 300; // picTela: 300 twips hidden above the client area
 constexpr int kTopStripHeight = 300;
 constexpr ElementData::ColorValue kLowerAreaColor = 0x3A2E22;
 // Beyond the background picture on a large screen: the dark of the picture's edges.
@@ -127,8 +128,6 @@ const QString kIupacToolTip = QStringLiteral(
 
 } // namespace
 
-QSize MainWindow::fullSize() { return twipsSize(kClientWidth, kClientHeight); }
-
 void MainWindow::buildInterface()
 {
     setObjectName(QStringLiteral("frm1"));
@@ -144,18 +143,15 @@ void MainWindow::buildInterface()
     setFont(theme::sansFont());
 
     // Everything stands on one area, which goes into a view that scrolls where the screen is
-    // too small for it (showContent).
-    area = new QWidget(this);
-    // A fixed border that can still maximise: no maximum size (a window manager offers no
-    // maximise button when minimum and maximum agree); resizeEvent keeps the normal size.
-    fitToScreen();
-
+    // too small for it.
+    auto *area = new QWidget(this);
     imgFundo = new PictureWidget(QStringLiteral("background"), area);
     imgFundo->setObjectName(QStringLiteral("imgFundo"));
     build::place(imgFundo, -210, -360, 11355, 8775);
 
     picTela = build::container(area, QStringLiteral("picTela"), 0, -300, kClientWidth, kScreenHeight);
     paint(picTela, theme::kCanvas, theme::kWhite);
+    fit = std::make_unique<WindowFit>(*this, *area, *picTela, *imgFundo);
 
     pctTopo = new PictureWidget(QStringLiteral("top-strip"), picTela);
     pctTopo->setObjectName(QStringLiteral("pctTopo"));
