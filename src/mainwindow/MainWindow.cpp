@@ -1,45 +1,43 @@
-// The window's state, the map of its handlers, start-up and closing.
+// The map of every event to its handler, start-up, the handlers themselves and closing. Each
+// handler does a step or two on the window's own controls and hands the rest to a part.
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/schemes/LegendFrame.h"
 #include "mainwindow/PeriodicTable.h"
-#include "mainwindow/panels/PropertyPanels.h"
 #include "mainwindow/RandomPick.h"
-#include "mainwindow/schemes/SchemeTable.h"
+#include "mainwindow/TableGrid.h"
 #include "mainwindow/demo/Demo.h"
 #include "mainwindow/layout/WindowFit.h"
+#include "mainwindow/panels/PropertyPanels.h"
 #include "mainwindow/schemes/CurrentScheme.h"
+#include "mainwindow/schemes/LegendFrame.h"
+#include "mainwindow/schemes/SchemeTable.h"
 #include "mainwindow/search/ElementSearch.h"
 #include "mainwindow/search/NotFoundMessage.h"
 #include "mainwindow/search/SearchBox.h"
 #include "mainwindow/secondarywindows/SecondaryWindows.h"
 #include "mainwindow/table/CellCaptions.h"
-#include "mainwindow/table/GroupLabels.h"
 #include "mainwindow/table/SelectedElementDisplay.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/FocusWatch.h"
 #include "widgets/ModalGuard.h"
 #include "widgets/PictureWidget.h"
+#include "widgets/StayOnTop.h"
 #include "widgets/Theme.h"
-#include "widgets/ValueBox.h"
-#include "widgets/TextLines.h"
-#include "widgets/Twips.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
 
-using zelmora::PropertyPanels;
-using zelmora::SecondaryWindows;
+#include <optional>
+
+using namespace zelmora;
 using Window = SecondaryWindows::Window;
 
 namespace {
@@ -51,6 +49,22 @@ const QString kMassToolTip = QStringLiteral(
 QString listItemText(const QString &name, int atomicNumber)
 {
     return QStringLiteral("%1 - %2").arg(name).arg(atomicNumber, 3, 10, QLatin1Char('0'));
+}
+
+// The atomic number ends every item of the element list as three digits.
+int atomicNumberOf(const QString &itemText)
+{
+    bool ok = false;
+    const int z = itemText.right(3).toInt(&ok);
+    return ok ? z : 0;
+}
+
+// The step buttons beside a list: one item back or on, none past either end.
+void stepList(QComboBox *list, int step)
+{
+    const int to = list->currentIndex() + step;
+    if (to >= 0 && to < list->count())
+        list->setCurrentIndex(to);
 }
 
 } // namespace
@@ -73,12 +87,9 @@ void MainWindow::setDemoDraw(std::function<double()> draw) { demo->setDraw(std::
 // list's index from code has run its handler to the end when the call returns.
 void MainWindow::connectHandlers()
 {
-    using zelmora::ClickableLabel;
-    using zelmora::FocusWatch;
-
-    connect(pctTabela, &zelmora::PeriodicTable::cellPressed, this, &MainWindow::lbl_MouseDown);
-    connect(pctTabela, &zelmora::PeriodicTable::cellClicked, this, &MainWindow::lbl_Click);
-    connect(pctTabela, &zelmora::PeriodicTable::keyDown, this, &MainWindow::pctTabela_KeyDown);
+    connect(pctTabela, &PeriodicTable::cellPressed, this, &MainWindow::lbl_MouseDown);
+    connect(pctTabela, &PeriodicTable::cellClicked, this, &MainWindow::lbl_Click);
+    connect(pctTabela, &PeriodicTable::keyDown, this, &MainWindow::pctTabela_KeyDown);
 
     connect(cmbN, &QComboBox::currentIndexChanged, this, &MainWindow::cmbN_Click);
     onClick(cmdA, &MainWindow::cmdA_Click);
@@ -87,14 +98,14 @@ void MainWindow::connectHandlers()
     connect(cmbTab, &QComboBox::currentIndexChanged, this, &MainWindow::cmbTab_Click);
     onClick(cmdA2, &MainWindow::cmdA2_Click);
     onClick(cmdP2, &MainWindow::cmdP2_Click);
-    connect(frmLegenda, &zelmora::LegendFrame::swatchClicked, this, &MainWindow::lblLegenda_Click);
-    frmLegenda->setActingSwatches([](int swatch) { return zelmora::schemeForSwatch(swatch) != nullptr; });
+    connect(frmLegenda, &LegendFrame::swatchClicked, this, &MainWindow::lblLegenda_Click);
+    frmLegenda->setActingSwatches([](int swatch) { return schemeForSwatch(swatch) != nullptr; });
 
     onClick(cmdRel, &MainWindow::cmdRel_Click);
     onClick(cmdInfo, &MainWindow::cmdInfo_Click);
     onClick(cmdSobre, &MainWindow::cmdSobre_Click);
     connect(Picture5, &ClickableLabel::clicked, this, &MainWindow::Picture5_Click);
-    connect(imgVelkarn, &zelmora::PictureWidget::clicked, this, &MainWindow::imgVelkarn_Click);
+    connect(imgVelkarn, &PictureWidget::clicked, this, &MainWindow::imgVelkarn_Click);
     onClick(cmdNox, &MainWindow::cmdNox_Click);
     onClick(cmdFechar, &MainWindow::cmdFechar_Click);
 
@@ -111,13 +122,13 @@ void MainWindow::connectHandlers()
     onClick(cmdAni, &MainWindow::cmdAni_Click);
     connect(demo->timer(), &QTimer::timeout, this, &MainWindow::tmp_Timer);
 
-    connect(txtBusca, &zelmora::SearchBox::enterPressed, this, &MainWindow::txtBusca_KeyPress);
+    connect(txtBusca, &SearchBox::enterPressed, this, &MainWindow::txtBusca_KeyPress);
     onClick(cmdBusca, &MainWindow::cmdBusca_Click);
 }
 
 // The demo takes the steps of a user's choices: each selects through its control, so the
 // control's handler runs as for the user.
-zelmora::DemoSteps MainWindow::demoSteps()
+DemoSteps MainWindow::demoSteps()
 {
     return {
         .chooseGroupLabels = [this](int option) { optCol.at(std::size_t(option))->setChecked(true); },
@@ -128,16 +139,12 @@ zelmora::DemoSteps MainWindow::demoSteps()
     };
 }
 
-void MainWindow::cmdAni_Click() { demo->toggle(); }
-
-void MainWindow::tmp_Timer() { demo->step(); }
-
 // A click on `button` runs `handler` unless a modal window stands in front of this one: an
 // accessibility press clicks a button without any input event that could be held back.
 void MainWindow::onClick(QAbstractButton *button, void (MainWindow::*handler)())
 {
     connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
-        if (!zelmora::behindModalWindow(button))
+        if (!behindModalWindow(button))
             (this->*handler)();
     });
 }
@@ -146,7 +153,7 @@ void MainWindow::onClick(QAbstractButton *button, void (MainWindow::*handler)())
 void MainWindow::Form_Load()
 {
     // The colours and symbols the cells were built with are kept by currentScheme and
-    // cellCaptions.
+    // cellCaptions, which were built with them.
 
     // The element list and the cell tool tips. Adding the first item to the empty list makes
     // it current; that is no selection yet, and the list ends with none, so that any start
@@ -165,15 +172,15 @@ void MainWindow::Form_Load()
         cmbN->setCurrentIndex(-1);
     }
 
-    zelmora::addSchemeNames(cmbTab);
+    addSchemeNames(cmbTab);
     // Found by its name, and applied alone: the schemes before it in the list would only be
     // painted on the hidden window and overwritten unseen, leaving the same colours, legend,
     // caption and scheme in force.
-    if (const int summary = cmbTab->findText(zelmora::schemeName(zelmora::summaryScheme()), Qt::MatchExactly);
-        summary >= 0)
+    const int summary = cmbTab->findText(schemeName(summaryScheme()), Qt::MatchExactly);
+    if (summary >= 0)
         cmbTab->setCurrentIndex(summary);
 
-    cmbN->setCurrentIndex(zelmora::random::pick(kCellCount - 1, zelmora::random::reseededDraw()));
+    cmbN->setCurrentIndex(random::pick(kCellCount - 1, random::reseededDraw()));
 
     NumberCells();
 
@@ -244,30 +251,107 @@ void MainWindow::closeEvent(QCloseEvent *event)
         QCoreApplication::exit(0);
 }
 
+// The one selection path: whoever selects an element sets cmbN's index, and this alone
+// highlights the cell and writes every display field.
+void MainWindow::cmbN_Click()
+{
+    // Every item ends in its atomic number; only "no item" (before start-up) has none.
+    const int z = atomicNumberOf(cmbN->currentText());
+    if (z < 1 || z > kCellCount)
+        return;
+    const int index = z - 1;
+
+    // The frame and the bold type move together; re-selecting the same element keeps them.
+    pctTabela->setSelectedCell(index);
+    const std::optional<ElementData::ElementRecord> record = ElementData::GetElementRecord(std::int16_t(z));
+    panels->showElement(std::int16_t(z), record, cellCaptions->symbol(index));
+    selectedElement->showElement(cellCaptions->symbol(index), z,
+                                 panels->value(PropertyPanels::box(ElementData::AtomicMass)), record);
+    selectedIndex = std::int16_t(index);
+}
+
+// Any mouse button selects.
+void MainWindow::lbl_MouseDown(int index, Qt::MouseButton)
+{
+    cmbN->setCurrentIndex(index);
+    focusTable();
+}
+
+void MainWindow::lbl_Click(int) { focusTable(); }
+
+// Right and Left step through the list; Up and Down go to the cell in the same column one row
+// away, where an empty place or a marker means no move.
+void MainWindow::pctTabela_KeyDown(int key)
+{
+    const int listIndex = cmbN->currentIndex();
+    std::optional<int> to;
+    switch (key) {
+    case Qt::Key_Right:
+        to = listIndex + 1;
+        break;
+    case Qt::Key_Left:
+        to = listIndex - 1;
+        break;
+    case Qt::Key_Up:
+        to = grid::cellAbove(selectedIndex);
+        break;
+    case Qt::Key_Down:
+        to = grid::cellBelow(selectedIndex);
+        break;
+    default:
+        break;
+    }
+    if (to && *to >= 0 && *to < kCellCount)
+        cmbN->setCurrentIndex(*to);
+}
+
+void MainWindow::cmdA_Click() { stepList(cmbN, -1); }
+
+void MainWindow::cmdP_Click() { stepList(cmbN, +1); }
+
 void MainWindow::cmbTab_Click()
 {
     if (currentScheme->choose(cmbTab->currentIndex(), cmbTab->currentText()))
-        setWindowTitle(zelmora::theme::windowTitle() + QStringLiteral(" - ") + cmbTab->currentText());
+        setWindowTitle(theme::windowTitle() + QStringLiteral(" - ") + cmbTab->currentText());
 }
 
-void MainWindow::cmdA2_Click()
-{
-    if (cmbTab->currentIndex() > 0)
-        cmbTab->setCurrentIndex(cmbTab->currentIndex() - 1);
-}
+void MainWindow::cmdA2_Click() { stepList(cmbTab, -1); }
 
-void MainWindow::cmdP2_Click()
-{
-    if (cmbTab->currentIndex() < cmbTab->count() - 1)
-        cmbTab->setCurrentIndex(cmbTab->currentIndex() + 1);
-}
+void MainWindow::cmdP2_Click() { stepList(cmbTab, +1); }
 
 // Only the family swatches of the summary legend do something.
 void MainWindow::lblLegenda_Click(int index)
 {
-    if (const zelmora::SchemeRow *family = zelmora::schemeForSwatch(index))
+    if (const SchemeRow *family = schemeForSwatch(index))
         cmbTab->setCurrentIndex(family->position);
 }
+
+// The style not in force became selected; the options run this for no other change.
+void MainWindow::optCol_Click(int index)
+{
+    groupLabels->showStyle(GroupLabels::Style(index));
+    focusTable();
+}
+
+// The style options never keep the focus, so the keyboard cannot change the style.
+void MainWindow::optCol_GotFocus(int) { cmdBusca->setFocus(Qt::OtherFocusReason); }
+
+void MainWindow::chkOnTop_Click()
+{
+    const bool onTop = chkOnTop->isChecked();
+    setStaysOnTop(this, onTop);
+    windows->setStaysOnTop(onTop);
+}
+
+void MainWindow::cmdSimb1_Click()
+{
+    cellCaptions->toggle();
+    focusTable();
+}
+
+void MainWindow::cmdAni_Click() { demo->toggle(); }
+
+void MainWindow::tmp_Timer() { demo->step(); }
 
 // What a search finds is decided apart from the window; here the window acts on it. A search
 // selects through cmbN and moves no focus; its keywords open their windows without switching
@@ -275,21 +359,21 @@ void MainWindow::lblLegenda_Click(int index)
 void MainWindow::cmdBusca_Click()
 {
     const QString typed = txtBusca->text();
-    const zelmora::search::Outcome outcome = zelmora::search::decide(typed, cellCaptions->symbols());
+    const search::Outcome outcome = search::decide(typed, cellCaptions->symbols());
     switch (outcome.action) {
-    case zelmora::search::Action::None:
+    case search::Action::None:
         break;
-    case zelmora::search::Action::Select:
+    case search::Action::Select:
         cmbN->setCurrentIndex(outcome.atomicNumber - 1);
         break;
-    case zelmora::search::Action::MoreInfo:
+    case search::Action::MoreInfo:
         windows->open(Window::MoreInfo, SecondaryWindows::kLeaveDemo);
         break;
-    case zelmora::search::Action::About:
+    case search::Action::About:
         windows->open(Window::About, SecondaryWindows::kLeaveDemo);
         break;
-    case zelmora::search::Action::NotFound:
-        zelmora::search::showNotFound(this, typed);
+    case search::Action::NotFound:
+        search::showNotFound(this, typed);
         break;
     }
 }

@@ -3,64 +3,59 @@
 #include "elementdata/ElementData.h"
 #include "mainwindow/table/GroupLabels.h"
 
-#include <QPoint>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace zelmora {
 class CellCaptions;
-class CurrentScheme;
 class ClickableLabel;
+class CurrentScheme;
 class Demo;
 struct DemoSteps;
 class LegendFrame;
-class PictureWidget;
 class PeriodicTable;
+class PictureWidget;
 class PropertyPanels;
+class SearchBox;
 class SecondaryWindows;
 class SelectedElementDisplay;
-class SearchBox;
-class ValueBox;
 class WindowFit;
 } // namespace zelmora
 
 // The periodic table window (frm1). Constructing it runs the whole start-up while hidden;
-// show() shows it. Handlers keep the names of the controls and events they serve.
+// show() shows it. It holds the controls that the user's events come from, and one handler per
+// event under the name of its control and event; connectHandlers() maps every event to its
+// handler. A handler that does more than a step or two hands the work to the part that owns
+// the widgets and state it changes; a part reaches no other part's widgets.
 //
-// Where to look:
-//   MainWindow.cpp           state, start-up, closing, and connectHandlers(): every event of
-//                            every control and the handler it runs, in one list
-//   MainWindowLayout.cpp     the containers, the lists, the search box, the button bar
-//   MainWindowTable.cpp      the table canvas: markers, labels, selected-element display;
-//                            the cells are painted by PeriodicTable (where each cell stands
-//                            is data in TableGrid.cpp)
-//   MainWindowSelection.cpp  the one selection path (cmbN_Click)
-//   MainWindowKeyboard.cpp   arrow keys and the element step buttons
-//   MainWindowSchemes.cpp    colour schemes and legends (the schemes are rows of SchemeTable.h)
-//   MainWindowWindows.cpp    opening the report, chart, more-information and About windows
-//   MainWindowDisplay.cpp    display options: group-label style, symbols, on top, layout when
-//                            maximised or restored
-//   MainWindowDemo.cpp       the demo: a random element, scheme and options every half second
-//   MainWindowAccessibility.cpp  what screen readers hear: control names, cell descriptions
-//   MainWindowFocus.cpp      the Tab order round the window, the lists' and search box's access keys
-//   MainWindowSearch.cpp     the search box and its button; what a search finds is decided
-//                            apart from the window, in ElementSearch.cpp
+// Where to look (src/mainwindow/):
+//   MainWindow.cpp        connectHandlers(), start-up (Form_Load), every handler, closing
+//   MainWindowBuild.cpp   building the window's containers, lists, buttons and parts
+//   MainWindowAccessibility.cpp, MainWindowFocus.cpp
+//                         what screen readers hear; the Tab order and access keys
+//   PeriodicTable, TableGrid  the cells lbl(0..117): one painted widget, and where each stands
+//   table/      what stands on the table canvas: GroupLabels (two styles), CellCaptions (symbols
+//               alone or numbered), SelectedElementDisplay, FixedLabels (markers, state legend)
+//   panels/     PropertyPanels: the four panels, their boxes txtValor(1..22) and fixed texts
+//   schemes/    SchemeTable (one row per scheme), CurrentScheme (cells and legend painted),
+//               LegendFrame (the legend panels)
+//   search/     ElementSearch (what a text finds, apart from any window), SearchBox, the warning
+//   demo/       Demo: the timer and its draw; it acts only through DemoSteps, a user's steps
+//   secondarywindows/  SecondaryWindows: loads and opens the report, chart, more-information
+//               and About windows; the report's text
+//   layout/     WindowFit: the window's size on the screen, the view that scrolls, the table
+//               placed when maximised or restored
+//   startup/    the application's set-up, the platform check, the font warm-up
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -83,36 +78,36 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Building the controls (MainWindowLayout.cpp, MainWindowTable.cpp, MainWindowSchemes.cpp).
+    // Building (MainWindowBuild.cpp, MainWindowAccessibility.cpp, MainWindowFocus.cpp).
     void buildInterface();
     void buildTableCanvas();
-    void buildMarkers();
-    void buildStateLegend();
     void buildGroupOptions();
     void buildLowerArea();
     void buildSearchBox();
     void buildButtonBar();
+    void nameForAccessibility();
+    QString cellDescription(int index) const;
+    void orderFocus();
+
+    // The map of events to handlers, and the demo's steps (MainWindow.cpp).
     void connectHandlers();
     void onClick(QAbstractButton *button, void (MainWindow::*handler)());
-    void nameForAccessibility();          // MainWindowAccessibility.cpp
-    void orderFocus();                    // MainWindowFocus.cpp
-    QString cellDescription(int index) const;
+    zelmora::DemoSteps demoSteps();
 
-    // Start-up and closing (MainWindow.cpp).
+    // Start-up, layout and closing.
     void Form_Load();
+    void Form_Resize();
     void NumberCells();
-    void cmdFechar_Click();
     void focusTable();
+    void cmdFechar_Click();
 
-    // The one selection path (MainWindowSelection.cpp).
+    // The one selection path, keyboard navigation and stepping.
     void cmbN_Click();
     void lbl_MouseDown(int index, Qt::MouseButton button);
     void lbl_Click(int index);
-
-    // Keyboard navigation and stepping (MainWindowKeyboard.cpp).
     void pctTabela_KeyDown(int key);
-    void cmdP_Click();
     void cmdA_Click();
+    void cmdP_Click();
 
     // Colour schemes and legends.
     void cmbTab_Click();
@@ -120,7 +115,19 @@ private:
     void cmdP2_Click();
     void lblLegenda_Click(int index);
 
-    // The secondary windows: opened by the secondary-windows part.
+    // Display options and the demo.
+    void optCol_Click(int index);
+    void optCol_GotFocus(int index);
+    void chkOnTop_Click();
+    void cmdSimb1_Click();
+    void cmdAni_Click();
+    void tmp_Timer();
+
+    // The search.
+    void cmdBusca_Click();
+    void txtBusca_KeyPress();
+
+    // The secondary windows.
     QString reportText() const;
     void cmdRel_Click();
     void cmdNox_Click();
@@ -129,58 +136,34 @@ private:
     void Picture5_Click();
     void imgVelkarn_Click();
 
-    // Display options and layout (MainWindowDisplay.cpp).
-    void Form_Resize();
-    void optCol_Click(int index);
-    void optCol_GotFocus(int index);
-    void chkOnTop_Click();
-    void cmdSimb1_Click();
-
-    // The demo: what it may do, and the handlers of its button and timer.
-    zelmora::DemoSteps demoSteps();
-    void cmdAni_Click();
-    void tmp_Timer();
-
-    // The element search: decided by the search part.
-    void cmdBusca_Click();
-    void txtBusca_KeyPress();
-
-    // Form-level state shared by the handlers.
+    // The cell of the element last selected; the Up and Down keys move from it.
     std::int16_t selectedIndex = 0;
-
-    std::unique_ptr<zelmora::WindowFit> fit; // where picTela and imgFundo stand, the view that scrolls
 
     // The controls; each also carries its name as objectName, which is how the tests find it.
     zelmora::PictureWidget *imgFundo = nullptr;
     QWidget *picTela = nullptr;
     zelmora::PictureWidget *pctTopo = nullptr;
-
     zelmora::PeriodicTable *pctTabela = nullptr; // paints the cells lbl(0..117)
-    std::unique_ptr<zelmora::GroupLabels> groupLabels; // lblPeriodo(0..8), lblfamilia(0..37)
-    std::unique_ptr<zelmora::CellCaptions> cellCaptions;
-    std::unique_ptr<zelmora::SelectedElementDisplay> selectedElement; // lblSimb, lblZ, lblA, txtValor(0)
     zelmora::LegendFrame *frmLegenda = nullptr;
-    std::unique_ptr<zelmora::CurrentScheme> currentScheme; // paints the cells, shows the legend
 
-    QWidget *Picture3 = nullptr;           // the group-label options
+    QWidget *Picture3 = nullptr; // the group-label options
     std::array<QRadioButton *, zelmora::GroupLabels::kStyleCount> optCol{};
 
-    QWidget *Picture4 = nullptr;           // the lower control area
+    QWidget *Picture4 = nullptr; // the lower control area
     QAbstractButton *cmdA = nullptr;
     QComboBox *cmbN = nullptr;
     QAbstractButton *cmdP = nullptr;
-    QWidget *pctTab1 = nullptr;            // the scheme strip
+    QWidget *pctTab1 = nullptr; // the scheme strip
     QAbstractButton *cmdA2 = nullptr;
     QComboBox *cmbTab = nullptr;
     QAbstractButton *cmdP2 = nullptr;
-    zelmora::PropertyPanels *panels = nullptr;
-    QWidget *Picture6 = nullptr;           // the search box
+    QWidget *Picture6 = nullptr; // the search box
     zelmora::SearchBox *txtBusca = nullptr;
     QAbstractButton *cmdBusca = nullptr;
     zelmora::ClickableLabel *Picture5 = nullptr; // the maker's logo
     zelmora::PictureWidget *imgVelkarn = nullptr;
 
-    QWidget *Picture2 = nullptr;           // the button bar
+    QWidget *Picture2 = nullptr; // the button bar
     QPushButton *cmdAni = nullptr;
     QPushButton *cmdRel = nullptr;
     QPushButton *cmdSobre = nullptr;
@@ -190,7 +173,13 @@ private:
     QPushButton *cmdInfo = nullptr;
     QPushButton *cmdSimb1 = nullptr;
 
-    zelmora::Demo *demo = nullptr;         // with the timer tmp
-
+    // The parts, each holding its widgets and state.
+    std::unique_ptr<zelmora::WindowFit> fit;
+    std::unique_ptr<zelmora::CellCaptions> cellCaptions;
+    std::unique_ptr<zelmora::GroupLabels> groupLabels;                // lblPeriodo, lblfamilia
+    std::unique_ptr<zelmora::SelectedElementDisplay> selectedElement; // lblSimb, lblZ, lblA, txtValor(0)
+    std::unique_ptr<zelmora::CurrentScheme> currentScheme;
+    zelmora::PropertyPanels *panels = nullptr; // optPropriedades, txtValor(1..22), the notes
+    zelmora::Demo *demo = nullptr;             // with the timer tmp
     std::unique_ptr<zelmora::SecondaryWindows> windows; // frm3, frmNox, frm2, frmSobre
 };

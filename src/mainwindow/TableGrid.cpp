@@ -26,7 +26,6 @@ constexpr GridRun kGridRuns[] = {
 // The cells' text colours tell the state at normal conditions: gases dark red, liquids blue
 // (copernicium, only predicted to be one, too; oganesson, only predicted to be a gas, not), the
 // odd elements not yet confirmed dark grey; everything else black.
-constexpr ElementData::ColorValue kGasText = 0x000080;
 constexpr ElementData::ColorValue kLiquidText = 0xC00000;
 constexpr ElementData::ColorValue kUnconfirmedText = 0x404040;
 constexpr ElementData::ColorValue kOtherText = 0x000000;
@@ -90,7 +89,7 @@ ElementData::ColorValue stateTextColor(int cellIndex)
     const int z = cellIndex + 1;
     const ElementData::StateAtCNTP state = ElementData::GetStateClassAtCNTP(std::int16_t(z));
     if (state.state == ElementData::State::Gas && !state.predicted)
-        return kGasText;
+        return kGasTextColor;
     if (state.state == ElementData::State::Liquid)
         return kLiquidText;
     if (std::find(std::begin(kUnconfirmed), std::end(kUnconfirmed), z) != std::end(kUnconfirmed))

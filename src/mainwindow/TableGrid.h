@@ -61,7 +61,9 @@ extern const std::array<std::string_view, kCellCount> kSymbols;
 // The back colour each cell opens with: the summary colours (0x00BBGGRR).
 ElementData::ColorValue startUpBackColor(int cellIndex);
 
-// Text colour of each cell for the whole run: the element's state at normal conditions.
+// Text colour of each cell for the whole run: the element's state at normal conditions. The
+// state legend shows the gases' colour too.
+constexpr ElementData::ColorValue kGasTextColor = 0x000080;
 ElementData::ColorValue stateTextColor(int cellIndex);
 
 } // namespace zelmora::grid

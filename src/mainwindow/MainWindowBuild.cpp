@@ -1,10 +1,16 @@
-// Building the window: its containers, the group-label options, the lower control area with
-// the element strip, panels, search box, logo and button bar. Places are twips. Built once,
-// hidden, before start-up runs.
+// Building the window: its containers, the table canvas with what stands on it, the group-label
+// options, the lower control area with the element strip, panels, search box, logo and button
+// bar. Places are twips. Built once, hidden, before start-up runs.
 
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/AppSetup.h"
+#include "mainwindow/schemes/CurrentScheme.h"
+#include "mainwindow/schemes/LegendFrame.h"
+#include "mainwindow/table/CellCaptions.h"
+#include "mainwindow/table/FixedLabels.h"
+#include "mainwindow/table/GroupLabels.h"
+#include "mainwindow/table/SelectedElementDisplay.h"
 #include "mainwindow/panels/PropertyPanels.h"
 #include "mainwindow/ReadOnlyList.h"
 #include "mainwindow/search/SearchBox.h"
@@ -39,14 +45,17 @@ using namespace zelmora;
 namespace {
 
 constexpr int kClientWidth = WindowFit::kClientWidth;
-constexpr int kScreenHeight = WindowFit::kClientHeight + 300; // picTela: 300 twips hidden above the client area
+// picTela opens with its top strip hidden above the client area; maximised, it shows it.
 constexpr int kTopStripHeight = 300;
+constexpr int kScreenHeight = WindowFit::kClientHeight + kTopStripHeight;
+// The table canvas (pctTabela) under the top strip.
+constexpr int kCanvasTop = kTopStripHeight, kCanvasHeight = 4485;
 constexpr ElementData::ColorValue kLowerAreaColor = 0x3A2E22;
 // Beyond the background picture on a large screen: the dark of the picture's edges.
 constexpr ElementData::ColorValue kBeyondBackground = 0x1A1007;
 
 // The lower control area and its rows (twips inside Picture4).
-constexpr int kLowerTop = 300 + 4485;
+constexpr int kLowerTop = kCanvasTop + kCanvasHeight;
 constexpr int kLowerHeight = kScreenHeight - kLowerTop;
 constexpr int kElementRowTop = 90;
 constexpr int kSchemeStripTop = 570, kStripHeight = 435;
@@ -149,7 +158,7 @@ void MainWindow::buildInterface()
     imgFundo->setObjectName(QStringLiteral("imgFundo"));
     build::place(imgFundo, -210, -360, 11355, 8775);
 
-    picTela = build::container(area, QStringLiteral("picTela"), 0, -300, kClientWidth, kScreenHeight);
+    picTela = build::container(area, QStringLiteral("picTela"), 0, -kTopStripHeight, kClientWidth, kScreenHeight);
     paint(picTela, theme::kCanvas, theme::kWhite);
     fit = std::make_unique<WindowFit>(*this, *area, *picTela, *imgFundo);
 
@@ -164,6 +173,21 @@ void MainWindow::buildInterface()
     demo = new Demo(this, demoSteps());
     windows = std::make_unique<SecondaryWindows>(
         this, [this] { demo->stop(); }, [this] { focusTable(); });
+}
+
+void MainWindow::buildTableCanvas()
+{
+    pctTabela = new PeriodicTable(picTela);
+    build::place(pctTabela, 0, kCanvasTop, kClientWidth, kCanvasHeight);
+    cellCaptions = std::make_unique<CellCaptions>(*pctTabela);
+    // Colours and type come from picTela and the window: white on the canvas colour, "MS Sans
+    // Serif" 8. Controls set only what differs, which keeps building the table cheap.
+    buildMarkers(pctTabela);
+    groupLabels = std::make_unique<GroupLabels>(pctTabela);
+    selectedElement = std::make_unique<SelectedElementDisplay>(pctTabela);
+    buildStateLegend(pctTabela);
+    frmLegenda = new LegendFrame(pctTabela);
+    currentScheme = std::make_unique<CurrentScheme>(*pctTabela, *frmLegenda);
 }
 
 void MainWindow::buildGroupOptions()
