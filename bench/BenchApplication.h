@@ -3,7 +3,7 @@
 // The application of the in-process benchmarks: offscreen unless a platform is chosen, and set
 // up as the program sets itself up.
 
-#include "mainwindow/AppSetup.h"
+#include "mainwindow/startup/AppSetup.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,10 +2,10 @@
 
 #include "FirstPaintProbe.h"
 
-#include "mainwindow/AppSetup.h"
-#include "mainwindow/FontConfigWarmUp.h"
+#include "mainwindow/startup/AppSetup.h"
+#include "mainwindow/startup/FontConfigWarmUp.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/PlatformStart.h"
+#include "mainwindow/startup/PlatformStart.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "mainwindow/AppSetup.h"
-#include "mainwindow/FontConfigWarmUp.h"
+#include "mainwindow/startup/AppSetup.h"
+#include "mainwindow/startup/FontConfigWarmUp.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/PlatformStart.h"
-#include "mainwindow/ScaleFactorCheck.h"
+#include "mainwindow/startup/PlatformStart.h"
+#include "mainwindow/startup/ScaleFactorCheck.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 // carry, a window that has the keyboard focus, typing and selecting as a user does, and
 // reaching a modal window without hanging.
 
-#include "mainwindow/AppSetup.h"
+#include "mainwindow/startup/AppSetup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

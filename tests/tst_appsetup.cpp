@@ -4,7 +4,7 @@
 #include "GuiTest.h"
 
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/ScaleFactorCheck.h"
+#include "mainwindow/startup/ScaleFactorCheck.h"
 #include "widgets/ToolTipWrap.h"
 #include "widgets/WindowPlacement.h"
 

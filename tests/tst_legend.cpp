@@ -2,7 +2,7 @@
 // which clicks it reports.
 
 #include "elementdata/ElementData.h"
-#include "mainwindow/AppSetup.h"
+#include "mainwindow/startup/AppSetup.h"
 #include "widgets/Palette.h"
 #include "mainwindow/schemes/LegendFrame.h"
 #include "widgets/Twips.h"

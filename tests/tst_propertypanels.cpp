@@ -1,7 +1,7 @@
 // The property panels as the user meets them: the decimal comma of the number boxes, boxes
 // that can be selected and copied but never changed, the panel switch, and the fixed texts.
 
-#include "mainwindow/AppSetup.h"
+#include "mainwindow/startup/AppSetup.h"
 #include "mainwindow/MainWindow.h"
 #include "widgets/Palette.h"
 #include "mainwindow/panels/PanelTexts.h"

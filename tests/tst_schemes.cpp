@@ -3,7 +3,7 @@
 // What the legend captions say is checked in tst_legend.
 
 #include "elementdata/ElementData.h"
-#include "mainwindow/AppSetup.h"
+#include "mainwindow/startup/AppSetup.h"
 #include "widgets/Palette.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PeriodicTable.h"

@@ -3,7 +3,7 @@
 // The offscreen screen is a large one (1920 x 1080), so the maximised window shows how the
 // table stands on it.
 
-#include "mainwindow/AppSetup.h"
+#include "mainwindow/startup/AppSetup.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QAbstractButton>

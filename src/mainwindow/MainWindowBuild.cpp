@@ -4,7 +4,7 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/AppSetup.h"
+#include "mainwindow/startup/AppSetup.h"
 #include "mainwindow/schemes/CurrentScheme.h"
 #include "mainwindow/schemes/LegendFrame.h"
 #include "mainwindow/table/CellCaptions.h"

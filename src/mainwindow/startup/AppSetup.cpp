@@ -1,4 +1,4 @@
-#include "mainwindow/AppSetup.h"
+#include "mainwindow/startup/AppSetup.h"
 
 #include "widgets/AccessibleWidgets.h"
 #include "widgets/MemoryReturn.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/FontConfigWarmUp.h"
+#include "mainwindow/startup/FontConfigWarmUp.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/PlatformStart.h"
+#include "mainwindow/startup/PlatformStart.h"
 
 #include <QDir>
 #include <QLibraryInfo>

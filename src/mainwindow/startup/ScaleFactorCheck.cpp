@@ -1,4 +1,4 @@
-#include "mainwindow/ScaleFactorCheck.h"
+#include "mainwindow/startup/ScaleFactorCheck.h"
 
 #include <QByteArray>
 #include <QtGlobal>
