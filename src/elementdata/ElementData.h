@@ -51,6 +51,9 @@ std::string GetLatticeName(std::int16_t atomicNumber);
 std::string GetStateAtCNTP(std::int16_t atomicNumber);
 std::string GetOriginName(std::int16_t atomicNumber);
 
+// The conditions GetStateAtCNTP speaks of, as a tool tip explains them.
+constexpr std::string_view kCntpMeaning = "Condições normais de temperatura e pressão = 0 °C e 1 atm";
+
 // The state at normal conditions that GetStateAtCNTP names, and whether it is only predicted
 // (an element made a few atoms at a time). Outside 1..118: solid.
 enum class State { Solid, Liquid, Gas };

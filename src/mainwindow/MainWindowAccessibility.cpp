@@ -19,19 +19,21 @@
 
 void MainWindow::nameForAccessibility()
 {
+    const QString table = QStringLiteral("Tabela periódica");
+    const QString search = QStringLiteral("Localizar");
     const QString about = QStringLiteral("Sobre o Zelmora");
     const std::pair<QWidget *, QString> names[] = {
-        {picTela, QStringLiteral("Tabela periódica")},
-        {pctTabela, QStringLiteral("Tabela periódica")},
+        {picTela, table},
+        {pctTabela, table},
         {frmLegenda, QStringLiteral("Legenda")},
         {Picture3, QStringLiteral("Numeração dos grupos")},
         {Picture4, QStringLiteral("Controles")},
         {cmbN, QStringLiteral("Elemento")},
         {pctTab1, QStringLiteral("Tabelas de cores")},
         {cmbTab, QStringLiteral("Tabela de cores")},
-        {Picture6, QStringLiteral("Localizar")},
+        {Picture6, search},
         {txtBusca, QStringLiteral("Localizar elemento")},
-        {cmdBusca, QStringLiteral("Localizar")},
+        {cmdBusca, search},
         {Picture2, QStringLiteral("Botões")},
         {Picture5, about},
         {imgVelkarn, about},

@@ -210,7 +210,7 @@ void MainWindow::buildGroupOptions()
         optCol[i] = option;
         row[i + 1] = option;
     }
-    optCol[0]->setToolTip(QStringLiteral("Famílias"));
+    optCol[0]->setToolTip(optCol[0]->text());
     optCol[1]->setToolTip(kIupacToolTip);
     optCol[1]->setChecked(true);
 

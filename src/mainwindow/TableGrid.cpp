@@ -25,10 +25,9 @@ constexpr GridRun kGridRuns[] = {
 
 // The cells' text colours tell the state at normal conditions: gases dark red, liquids blue
 // (copernicium, only predicted to be one, too; oganesson, only predicted to be a gas, not), the
-// odd elements not yet confirmed dark grey; everything else black.
+// odd elements not yet confirmed dark grey; everything else, the solids, black.
 constexpr ElementData::ColorValue kLiquidText = 0xC00000;
 constexpr ElementData::ColorValue kUnconfirmedText = 0x404040;
-constexpr ElementData::ColorValue kOtherText = 0x000000;
 constexpr int kUnconfirmed[] = {113, 115, 117};
 
 std::optional<int> sameColumn(int cellIndex, int rowStep)
@@ -94,7 +93,7 @@ ElementData::ColorValue stateTextColor(int cellIndex)
         return kLiquidText;
     if (std::find(std::begin(kUnconfirmed), std::end(kUnconfirmed), z) != std::end(kUnconfirmed))
         return kUnconfirmedText;
-    return kOtherText;
+    return kSolidTextColor;
 }
 
 } // namespace zelmora::grid

@@ -62,8 +62,9 @@ extern const std::array<std::string_view, kCellCount> kSymbols;
 ElementData::ColorValue startUpBackColor(int cellIndex);
 
 // Text colour of each cell for the whole run: the element's state at normal conditions. The
-// state legend shows the gases' colour too.
+// state legend shows the colours of gases and solids too.
 constexpr ElementData::ColorValue kGasTextColor = 0x000080;
+constexpr ElementData::ColorValue kSolidTextColor = 0x000000;
 ElementData::ColorValue stateTextColor(int cellIndex);
 
 } // namespace zelmora::grid

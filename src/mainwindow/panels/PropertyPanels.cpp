@@ -95,7 +95,7 @@ const UnitTips kUnitTips[] = {
     {box(Slot::BoilingPoint), kCelsius},
     {box(Slot::Density), "grama(s) / centímetro(s) cúbico(s); gases: grama(s) / litro"},
     {box(Slot::AtomicVolume), "centímetro(s) cúbico(s) / mol"},
-    {PropertyPanels::kStateBox, "Condições normais de temperatura e pressão = 0 °C e 1 atm"},
+    {PropertyPanels::kStateBox, ElementData::kCntpMeaning.data()},
     {box(Slot::Shells), "K, L, M, N, O, P, Q"},
     {box(Slot::CovalentRadius), kAngstrom},
     {box(Slot::AtomicRadius), kAngstrom},

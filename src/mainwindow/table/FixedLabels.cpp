@@ -50,7 +50,8 @@ void buildStateLegend(QWidget *table)
     QLabel *heading = build::label(table, QStringLiteral("lblEstado"), QStringLiteral("Estado às CNTP"), 8580,
                                    3615, 2325, 225);
     heading->setFont(theme::sansFont(8.25, true));
-    heading->setToolTip(QStringLiteral("Condições normais de temperatura e pressão = 0 °C e 1 atm"));
+    const std::string_view cntp = ElementData::kCntpMeaning;
+    heading->setToolTip(QString::fromUtf8(cntp.data(), qsizetype(cntp.size())));
 
     QWidget *box = build::container(table, QStringLiteral("pctLegendaEstado_10"), 8580, 3855, 2325, 600);
     paint(box, kStateLegendBack, theme::kBlack);
@@ -60,7 +61,7 @@ void buildStateLegend(QWidget *table)
     };
     constexpr Line kLines[] = {
         {"Azul para líquidos", 0xFF0000},
-        {"Preto para sólidos", 0x000000},
+        {"Preto para sólidos", grid::kSolidTextColor},
         {"Vermelho para gasosos", grid::kGasTextColor},
     };
     int top = 15;
