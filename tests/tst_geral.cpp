@@ -108,7 +108,6 @@ void TestGeral::codeTable()
     const std::optional<cp1252::Code> back = cp1252::fromUnicode(char32_t(codePoint));
     QVERIFY(back.has_value());
     QCOMPARE(int(*back), code);
-    QCOMPARE(b(cp1252::character(c)), utf8);
     QCOMPARE(codesOf(utf8), QByteArray(1, char(c)));
     const std::vector<cp1252::Code> one{c};
     QCOMPARE(b(cp1252::fromCodes(one)), utf8);

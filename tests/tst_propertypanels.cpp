@@ -89,6 +89,7 @@ private:
     QWidget *widget(const QString &name) const { return m_window->findChild<QWidget *>(name); }
     ValueBox *box(int n) const { return n == 0 ? m_casBox : m_panels->valueBox(n); }
     int visibleFrame() const;
+    int checkedOption() const;
 
     std::unique_ptr<QWidget> m_window;
     QWidget *m_canvas = nullptr;
@@ -135,6 +136,20 @@ int TestPropertyPanels::visibleFrame() const
         }
     }
     return shown;
+}
+
+// The option optPropriedades(n) that is selected; -1 for none or more than one.
+int TestPropertyPanels::checkedOption() const
+{
+    int checked = -1;
+    for (int n = 0; n < zelmora::PropertyPanels::kPanelCount; ++n) {
+        if (!child<QRadioButton>(qPrintable(QStringLiteral("optPropriedades_%1").arg(n)))->isChecked())
+            continue;
+        if (checked >= 0)
+            return -1;
+        checked = n;
+    }
+    return checked;
 }
 
 void TestPropertyPanels::conversion_data()
@@ -391,7 +406,7 @@ void TestPropertyPanels::clickSelectsWholeText()
 void TestPropertyPanels::oneFrameAfterConstruction()
 {
     QCOMPARE(visibleFrame(), 0);
-    QCOMPARE(m_panels->currentPanel(), 0);
+    QCOMPARE(checkedOption(), 0);
     QVERIFY(child<QRadioButton>("optPropriedades_0")->isChecked());
 }
 
@@ -431,7 +446,7 @@ void TestPropertyPanels::panelSwitch()
         }
     }
     QCOMPARE(visibleFrame(), shown);
-    QCOMPARE(m_panels->currentPanel(), shown);
+    QCOMPARE(checkedOption(), shown);
     QVERIFY(child<QRadioButton>(qPrintable(QStringLiteral("optPropriedades_%1").arg(shown)))->isChecked());
     QCOMPARE(QApplication::focusWidget(), tableHasFocus ? m_canvas : m_area);
 }

@@ -6,6 +6,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/secondarywindows/SecondaryWindows.h"
+#include "widgets/StayOnTop.h"
 #include "widgets/Twips.h"
 #include "windows/ReportWindow.h"
 
@@ -305,7 +306,7 @@ void TestReportWindow::stopsTheDemoAndGivesTheTableTheFocus()
 void TestReportWindow::staysOnTopWhenAsked()
 {
     auto hidden = std::make_unique<zelmora::ReportWindow>(main.get());
-    QVERIFY(!hidden->staysOnTop());
+    QVERIFY(!zelmora::staysOnTop(hidden.get()));
     hidden->setStaysOnTop(true);
     QVERIFY(hidden->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!hidden->isVisible());
@@ -318,7 +319,7 @@ void TestReportWindow::staysOnTopWhenAsked()
         QCoreApplication::processEvents();
         stayedOpen = window->isVisible() && QApplication::activeModalWidget() == window;
         QVERIFY(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(window->staysOnTop());
+        QVERIFY(zelmora::staysOnTop(window));
     }));
     QVERIFY(stayedOpen);
 }

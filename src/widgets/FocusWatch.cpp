@@ -5,23 +5,19 @@
 
 namespace zelmora {
 
-FocusWatch::FocusWatch(QWidget *widget, bool passOn)
+FocusWatch::FocusWatch(QWidget *widget)
     : QObject(widget)
-    , m_passOn(passOn)
 {
     widget->installEventFilter(this);
 }
 
-FocusWatch *FocusWatch::watch(QWidget *widget) { return new FocusWatch(widget, false); }
-
-FocusWatch *FocusWatch::passOn(QWidget *widget) { return new FocusWatch(widget, true); }
+FocusWatch *FocusWatch::passOn(QWidget *widget) { return new FocusWatch(widget); }
 
 bool FocusWatch::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
         Q_EMIT gotFocus();
-        if (m_passOn)
-            return true;
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -13,11 +13,9 @@ class FocusWatch : public QObject
     Q_OBJECT
 
 public:
-    // Watches `widget`; the watch belongs to it.
-    static FocusWatch *watch(QWidget *widget);
-
     // Watches a widget that never keeps the focus, as whoever answers gotFocus moves it on at
     // once: its own focus handling does not run. (A radio button's would make it a Tab stop.)
+    // The watch belongs to the widget.
     static FocusWatch *passOn(QWidget *widget);
 
 Q_SIGNALS:
@@ -27,9 +25,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    FocusWatch(QWidget *widget, bool passOn);
-
-    bool m_passOn;
+    explicit FocusWatch(QWidget *widget);
 };
 
 } // namespace zelmora

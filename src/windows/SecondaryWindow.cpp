@@ -25,8 +25,6 @@ SecondaryWindow::SecondaryWindow(QWidget *mainWindow, const QString &objectName,
 
 void SecondaryWindow::setStaysOnTop(bool onTop) { zelmora::setStaysOnTop(this, onTop); }
 
-bool SecondaryWindow::staysOnTop() const { return zelmora::staysOnTop(this); }
-
 void SecondaryWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

@@ -21,7 +21,6 @@ public:
 
     // Keeps the window above every other window, other programs' included, or releases it.
     void setStaysOnTop(bool onTop);
-    bool staysOnTop() const;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -123,11 +123,4 @@ std::string fromCodes(std::span<const Code> codes)
     return text;
 }
 
-std::string character(Code code)
-{
-    std::string text;
-    appendUtf8(text, toUnicode(code));
-    return text;
-}
-
 } // namespace zelmora::cp1252

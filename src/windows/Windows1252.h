@@ -36,7 +36,4 @@ std::vector<Code> toCodes(std::string_view utf8);
 // The UTF-8 text of a run of codes.
 std::string fromCodes(std::span<const Code> codes);
 
-// The UTF-8 text of one code.
-std::string character(Code code);
-
 } // namespace zelmora::cp1252

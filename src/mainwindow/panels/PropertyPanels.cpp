@@ -295,12 +295,6 @@ void PropertyPanels::selectPanel(int index)
         option->setChecked(true);     // the toggle runs the switch
 }
 
-int PropertyPanels::currentPanel() const
-{
-    const int checked = m_optionGroup->checkedId();
-    return checked >= 0 ? checked : General;
-}
-
 void PropertyPanels::showElement(std::int16_t atomicNumber, const std::optional<ElementData::ElementRecord> &record,
                                  const QString &symbol)
 {

@@ -66,7 +66,6 @@ public:
     // Selects optPropriedades(index) as a click does; the panel switch has run on return, also
     // when that option was already selected. Indexes outside 0..3 are ignored.
     void selectPanel(int index);
-    int currentPanel() const;
 
     // Start-up: the reference text into txtRefBibliografica.
     void fillReferences();
