@@ -34,6 +34,7 @@ class ReportWindow;
 class ScrollView;
 class SearchBox;
 class ValueBox;
+struct SchemeRow;
 } // namespace zelmora
 
 // The periodic table window (frm1). Constructing it runs the whole start-up while hidden;
@@ -97,6 +98,7 @@ private:
     void nameForAccessibility();          // MainWindowAccessibility.cpp
     void orderFocus();                    // MainWindowFocus.cpp
     QString cellDescription(int index) const;
+    QString cellNote(int index) const;
 
     // Start-up and closing (MainWindow.cpp).
     void Form_Load();
@@ -121,6 +123,8 @@ private:
     void addSchemeNames();
     void selectSummaryScheme();
     void cmbTab_Click();
+    void paintScheme(const zelmora::SchemeRow &scheme);
+    void sldTemperatura_Change();
     void cmdA2_Click();
     void cmdP2_Click();
     void lblLegenda_Click(int index);

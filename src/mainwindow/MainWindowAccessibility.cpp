@@ -52,15 +52,27 @@ void MainWindow::nameForAccessibility()
     }
 
     pctTabela->setCellDescriber([this](int index) { return cellDescription(index); });
+    pctTabela->setCellNoter([this](int index) { return cellNote(index); });
+}
+
+// Under a value scheme, the cell's value or its state at the temperature, in words.
+QString MainWindow::cellNote(int index) const
+{
+    if (currentScheme < 0 || currentScheme >= zelmora::kSchemeCount)
+        return {};
+    return zelmora::schemeCellNote(zelmora::kSchemes[std::size_t(currentScheme)], index, frmLegenda->temperature());
 }
 
 // The state at normal conditions (what the text colour tells) and the class the current
-// scheme's colour gives the cell: "Sólido; Metais de Transição".
+// scheme's colour gives the cell, "Sólido; Metais de Transição", or under a value scheme what
+// the cell's tool tip says of it, "Sólido; 7,86 g/cm³".
 QString MainWindow::cellDescription(int index) const
 {
     if (index < 0 || index >= kCellCount)
         return {};
     QString description = QString::fromStdString(ElementData::GetStateAtCNTP(std::int16_t(index + 1)));
+    if (const QString note = cellNote(index); !note.isEmpty())
+        return description + QStringLiteral("; ") + note;
     if (currentScheme >= 0 && currentScheme < zelmora::kSchemeCount) {
         const QString schemeClass = zelmora::schemeClassName(zelmora::kSchemes[std::size_t(currentScheme)],
                                                              pctTabela->cellBackColor(index));
