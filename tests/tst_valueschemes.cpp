@@ -264,12 +264,12 @@ void TestValueSchemes::toolTipsAndDescriptions_data()
     QTest::addColumn<int>("z");
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QString>("description");
-    QTest::newRow("iron's density") << "Densidade" << 26 << "26 - Ferro\n7,86 g/cm³" << "Sólido; 7,86 g/cm³";
+    QTest::newRow("iron's density") << "Densidade" << 26 << "26 - Ferro\n7,86 g/cm³" << "Sólido; Densidade: 7,86 g/cm³";
     QTest::newRow("a gas's density, in its record's unit")
-        << "Densidade" << 1 << "1 - Hidrogênio\n0,0899 g/L" << "Gasoso; 0,0899 g/L";
-    QTest::newRow("no value") << "Eletronegatividade" << 2 << "2 - Hélio\nsem dados" << "Gasoso; sem dados";
+        << "Densidade" << 1 << "1 - Hidrogênio\n0,0899 g/L" << "Gasoso; Densidade: 0,0899 g/L";
+    QTest::newRow("no value") << "Eletronegatividade" << 2 << "2 - Hélio\nsem dados" << "Gasoso; Eletronegatividade: sem dados";
     QTest::newRow("conductivity with its unit")
-        << "Condutividade Elétrica" << 26 << "26 - Ferro\n11,2 E6/ohms/m" << "Sólido; 11,2 E6/ohms/m";
+        << "Condutividade Elétrica" << 26 << "26 - Ferro\n11,2 E6/ohms/m" << "Sólido; Condutividade Elétrica: 11,2 E6/ohms/m";
     QTest::newRow("state at the starting 25 °C")
         << "Estado a Qualquer Temperatura" << 80 << "80 - Mercúrio (Hydrargyrum)\nLíquido a 298,15 K (25 °C)"
         << "Líquido; Líquido a 298,15 K (25 °C)";

@@ -182,9 +182,12 @@ void TemperatureLegend::setSelectedElement(int atomicNumber)
     showSelected();
 }
 
-// "Fe: Sólido", then the two points as the record gives them.
+// "Fe: Sólido", then the two points as the record gives them. Written only while shown: the
+// first selection at start-up need not read the records' temperatures for a hidden panel.
 void TemperatureLegend::showSelected()
 {
+    if (!isVisible())
+        return;
     if (m_selected == 0) {
         m_selectedState->clear();
         return;
@@ -197,6 +200,12 @@ void TemperatureLegend::showSelected()
                                       stateCaption(m_selected, m_kelvin),
                                       shownValueText((*record)[ElementData::MeltingPoint]),
                                       shownValueText((*record)[ElementData::BoilingPoint])));
+}
+
+void TemperatureLegend::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showSelected();
 }
 
 QList<QWidget *> TemperatureLegend::focusOrder() const { return {m_slider, m_kelvinBox, m_celsiusBox}; }

@@ -33,6 +33,9 @@ public:
 Q_SIGNALS:
     void temperatureChanged(double kelvin);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showTemperature();
     void showSelected();
