@@ -255,7 +255,7 @@ void TestValueSchemes::barShowsTheMapsEnds()
             bottom = y;
     }
     QVERIFY(top >= 0 && bottom >= 0);
-    QVERIFY(bottom - top > 100 * ratio);
+    QVERIFY(bottom - top > 90 * ratio);
 }
 
 void TestValueSchemes::toolTipsAndDescriptions_data()

@@ -129,7 +129,8 @@ std::vector<ScaleLabel> innerLabels(const GradientScale &scale, double length, d
     std::vector<ScaleLabel> labels;
     if (!(length > 0) || !(labelSize > 0) || !(scale.maximum > scale.minimum))
         return labels;
-    const int room = int(length / (2 * labelSize));
+    // A label and a little more than half a label's gap: as close as numbers read apart.
+    const int room = int(length / (1.6 * labelSize));
     if (room < 1)
         return labels;
     // Far enough from both ends that the end labels stay clear.

@@ -16,9 +16,9 @@ namespace {
 
 // Twips inside the legend panel; the panel's "Sem dados" row stands below.
 constexpr int kWidth = 2235, kHeight = 2640;
-constexpr int kTitleTop = 0, kScaleTop = 195, kLineHeight = 195;
+constexpr int kTitleTop = 0, kScaleTop = 195, kUnitTop = 390, kLineHeight = 195;
 // The bar stands upright, its numbers to its right: the panel is taller than wide.
-constexpr int kBarTop = 420, kBarHeight = 1860, kBarLeft = 30, kBarWidth = 1500;
+constexpr int kBarTop = 615, kBarHeight = 1665, kBarLeft = 30, kBarWidth = 1500;
 constexpr int kSelectedTop = 2340;
 
 QString symbolOf(int atomicNumber)
@@ -62,17 +62,22 @@ QString GradientLegend::selectedText() const
     return symbolOf(m_selected) + QStringLiteral(": ") + schemeCellNote(*m_scheme, m_selected - 1, 0);
 }
 
-// "Escala linear, em °C", "Escala logarítmica, em g/cm³", "Escala linear" for a pure number.
 QString GradientLegend::scaleText() const
 {
     if (!m_property)
         return {};
-    const ElementData::GradientScale &scale = ElementData::GradientOf(*m_property);
-    QString text = scale.scale == ElementData::Scale::Logarithmic ? QStringLiteral("Escala logarítmica")
-                                                                  : QStringLiteral("Escala linear");
-    if (!scale.unit.empty())
-        text += QStringLiteral(", em ") + QString::fromUtf8(scale.unit.data(), qsizetype(scale.unit.size()));
-    return text;
+    return ElementData::GradientOf(*m_property).scale == ElementData::Scale::Logarithmic
+               ? QStringLiteral("Escala logarítmica")
+               : QStringLiteral("Escala linear");
+}
+
+// "em g/cm³"; empty for a pure number (electronegativity).
+QString GradientLegend::unitText() const
+{
+    if (!m_property)
+        return {};
+    const std::string_view unit = ElementData::GradientOf(*m_property).unit;
+    return unit.empty() ? QString() : QStringLiteral("em ") + QString::fromUtf8(unit.data(), qsizetype(unit.size()));
 }
 
 // What a screen reader says of the legend: scheme, scale, ends and the selected value.
@@ -83,8 +88,11 @@ void GradientLegend::describe()
         return;
     }
     const ElementData::GradientScale &scale = ElementData::GradientOf(*m_property);
+    QString range = scaleText();
+    if (const QString unit = unitText(); !unit.isEmpty())
+        range += QStringLiteral(", ") + unit;
     QString description = QStringLiteral("%1. %2, de %3 a %4.")
-                              .arg(schemeName(*m_scheme), scaleText(), endLabel(scale.minimum).plainText(),
+                              .arg(schemeName(*m_scheme), range, endLabel(scale.minimum).plainText(),
                                    endLabel(scale.maximum).plainText());
     if (const QString selected = selectedText(); !selected.isEmpty())
         description += QLatin1Char(' ') + selected;
@@ -109,6 +117,7 @@ void GradientLegend::paintEvent(QPaintEvent *)
     line(kTitleTop, schemeName(*m_scheme), text);
     painter.setFont(font());
     line(kScaleTop, scaleText(), toQColor(theme::kCaptionGrey));
+    line(kUnitTop, unitText(), toQColor(theme::kCaptionGrey));
 
     const std::optional<ElementData::Reading> &value = m_selected ? ElementData::ElementValue(*m_property, std::int16_t(m_selected))
                                                                   : std::optional<ElementData::Reading>();

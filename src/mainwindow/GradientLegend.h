@@ -31,7 +31,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString scaleText() const;
+    QString scaleText() const; // "Escala linear", "Escala logarítmica"
+    QString unitText() const;
     void describe();
 
     const SchemeRow *m_scheme = nullptr;
