@@ -1,7 +1,8 @@
 // The state at any temperature as the user moves it: one slider step (the handler repaints the
-// cells whose state changed, the boxes and the selected element's line follow), then the shown
-// window painted. Steps of one kelvin across the range where most elements melt and boil, up
-// and down, and arrow keys on the focused slider. Prints the median time per step.
+// cells whose state changed, the boxes and the selected element's line follow), then what it
+// changed painted on the shown window. Steps of one kelvin across the range where most elements
+// melt and boil, up and down, and arrow keys on the focused slider. Prints the median time per
+// step.
 
 #include "BenchApplication.h"
 #include "Statistics.h"
