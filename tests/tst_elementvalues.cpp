@@ -327,6 +327,8 @@ void TestElementValues::stateAt_data()
     row("Og", 118, 100, S::NoData);
     row("not a temperature", 26, std::nan(""), S::NoData);
     row("an infinite one", 26, HUGE_VAL, S::NoData);
+    row("a finite one past any count", 26, 1e300, S::Gas);
+    row("below absolute zero: solid, as at 0 K", 26, -1e300, S::Solid);
 }
 
 void TestElementValues::stateAt()

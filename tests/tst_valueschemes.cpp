@@ -22,6 +22,8 @@
 using namespace ElementData;
 using zelmora::PeriodicTable;
 
+Q_DECLARE_METATYPE(ElementData::Property)
+
 namespace {
 
 constexpr int kSortedSchemes = 26;
@@ -68,6 +70,8 @@ private Q_SLOTS:
     void gradientLegend_data();
     void gradientLegend();
     void barShowsTheMapsEnds();
+    void barNumbers_data();
+    void barNumbers();
     void toolTipsAndDescriptions_data();
     void toolTipsAndDescriptions();
 
@@ -256,6 +260,36 @@ void TestValueSchemes::barShowsTheMapsEnds()
     }
     QVERIFY(top >= 0 && bottom >= 0);
     QVERIFY(bottom - top > 90 * ratio);
+}
+
+// The numbers between the bar's ends: round steps or powers of ten, none crowding another or an
+// end, fewer on a shorter bar.
+void TestValueSchemes::barNumbers_data()
+{
+    QTest::addColumn<Property>("property");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("electronegativity 0,7 to 3,98") << Property::Electronegativity << 100.0 << QStringList{"2", "3"};
+    QTest::newRow("longer, halves") << Property::Electronegativity << 200.0
+                                    << QStringList{"1,5", "2", "2,5", "3", "3,5"}; // 1 would crowd 0,7
+    QTest::newRow("melting -272 to 3500 °C") << Property::MeltingPoint << 100.0 << QStringList{"1000", "2000"};
+    QTest::newRow("density, decades of 0,0000899 to 22,59") << Property::Density << 100.0
+                                                          << QStringList{"0,01", "1"};
+    QTest::newRow("conductivity, 23 decades") << Property::ElectricalConductivity << 100.0
+                                            << QStringList{"10^-15", "10^-10", "10^-5"};
+    QTest::newRow("too short for any") << Property::AtomicMass << 30.0 << QStringList{};
+}
+
+void TestValueSchemes::barNumbers()
+{
+    QFETCH(Property, property);
+    QFETCH(double, length);
+    QFETCH(QStringList, expected);
+    constexpr double kLabelHeight = 13;
+    QStringList shown;
+    for (const zelmora::ScaleLabel &label : zelmora::innerLabels(GradientOf(property), length, kLabelHeight))
+        shown << label.plainText();
+    QCOMPARE(shown, expected);
 }
 
 void TestValueSchemes::toolTipsAndDescriptions_data()

@@ -2,6 +2,7 @@
 
 #include "elementdata/ElementValues.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -12,7 +13,10 @@ namespace {
 // 700 °C typed in Celsius and 973.15 K typed in kelvin fall on the same side of a melting point.
 using Hundredths = long long;
 
-Hundredths hundredths(double kelvin) { return std::llround(kelvin * 100); }
+// Far beyond any transition either way, and within what a whole number of hundredths holds.
+constexpr double kFarKelvin = 1e9;
+
+Hundredths hundredths(double kelvin) { return std::llround(std::clamp(kelvin, -kFarKelvin, kFarKelvin) * 100); }
 
 // Where the state changes, worked out once from the records.
 struct Transitions {

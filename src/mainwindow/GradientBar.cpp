@@ -24,6 +24,9 @@ constexpr qreal kTickLength = 3;
 constexpr qreal kLabelGap = 2;
 constexpr qreal kExponentScale = 0.75; // of the type size
 constexpr qreal kExponentRise = 0.45;  // of the ascent
+// From one number to the next at least a label and a little more than half a label's gap: as
+// close as numbers read apart.
+constexpr double kLabelPitch = 1.6;
 
 // Enough stops that the bar's own interpolation cannot stray from the map's.
 constexpr int kGradientStops = 56;
@@ -129,8 +132,7 @@ std::vector<ScaleLabel> innerLabels(const GradientScale &scale, double length, d
     std::vector<ScaleLabel> labels;
     if (!(length > 0) || !(labelSize > 0) || !(scale.maximum > scale.minimum))
         return labels;
-    // A label and a little more than half a label's gap: as close as numbers read apart.
-    const int room = int(length / (1.6 * labelSize));
+    const int room = int(length / (kLabelPitch * labelSize));
     if (room < 1)
         return labels;
     // Far enough from both ends that the end labels stay clear.
@@ -143,16 +145,17 @@ std::vector<ScaleLabel> innerLabels(const GradientScale &scale, double length, d
             return labels;
         const int lowest = int(std::ceil(std::log10(scale.minimum) - 1e-9));
         const int highest = int(std::floor(std::log10(scale.maximum) + 1e-9));
+        // Every decade, or every second, fifth ...: the first stride that keeps them as far apart.
+        const double decade = length / (std::log10(scale.maximum) - std::log10(scale.minimum));
         int stride = 1;
-        for (int candidate : {1, 2, 3, 5, 10, 20, 50}) {
+        for (int candidate : {1, 2, 5, 10, 20, 50}) {
             stride = candidate;
-            if ((highest - lowest) / candidate + 1 <= room)
+            if (candidate * decade >= kLabelPitch * labelSize)
                 break;
         }
-        for (int exponent = highest; exponent >= lowest; --exponent)
+        for (int exponent = lowest; exponent <= highest; ++exponent)
             if (exponent % stride == 0 && clearOfEnds(std::pow(10.0, exponent)))
                 labels.push_back(powerOfTen(exponent));
-        std::reverse(labels.begin(), labels.end());
         return labels;
     }
     const double step = roundStep((scale.maximum - scale.minimum) / room);
