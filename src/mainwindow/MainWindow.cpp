@@ -99,6 +99,7 @@ void MainWindow::connectHandlers()
     onClick(cmdA2, &MainWindow::cmdA2_Click);
     onClick(cmdP2, &MainWindow::cmdP2_Click);
     connect(frmLegenda, &LegendFrame::swatchClicked, this, &MainWindow::lblLegenda_Click);
+    connect(frmLegenda, &LegendFrame::temperatureChanged, this, &MainWindow::sldTemperatura_Change);
     frmLegenda->setActingSwatches([](int swatch) { return schemeForSwatch(swatch) != nullptr; });
 
     onClick(cmdRel, &MainWindow::cmdRel_Click);
@@ -263,6 +264,7 @@ void MainWindow::cmbN_Click()
 
     // The frame and the bold type move together; re-selecting the same element keeps them.
     pctTabela->setSelectedCell(index);
+    frmLegenda->setSelectedElement(z);
     const std::optional<ElementData::ElementRecord> record = ElementData::GetElementRecord(std::int16_t(z));
     panels->showElement(std::int16_t(z), record, cellCaptions->symbol(index));
     selectedElement->showElement(cellCaptions->symbol(index), z,
@@ -314,6 +316,9 @@ void MainWindow::cmbTab_Click()
     if (currentScheme->choose(cmbTab->currentIndex(), cmbTab->currentText()))
         setWindowTitle(theme::windowTitle() + QStringLiteral(" - ") + cmbTab->currentText());
 }
+
+// The temperature's slider or boxes moved.
+void MainWindow::sldTemperatura_Change() { currentScheme->temperatureChanged(); }
 
 void MainWindow::cmdA2_Click() { stepList(cmbTab, -1); }
 

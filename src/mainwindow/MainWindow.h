@@ -111,6 +111,7 @@ private:
 
     // Colour schemes and legends.
     void cmbTab_Click();
+    void sldTemperatura_Change();
     void cmdA2_Click();
     void cmdP2_Click();
     void lblLegenda_Click(int index);

@@ -3,8 +3,8 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/schemes/LegendFrame.h"
 #include "mainwindow/PeriodicTable.h"
+#include "mainwindow/schemes/LegendFrame.h"
 #include "mainwindow/schemes/CurrentScheme.h"
 #include "mainwindow/search/SearchBox.h"
 #include "widgets/ClickableLabel.h"
@@ -49,16 +49,18 @@ void MainWindow::nameForAccessibility()
     }
 
     pctTabela->setCellDescriber([this](int index) { return cellDescription(index); });
+    pctTabela->setCellNoter([this](int index) { return currentScheme->cellNote(index); });
 }
 
 // The state at normal conditions (what the text colour tells) and the class the current
-// scheme's colour gives the cell: "Sólido; Metais de Transição".
+// scheme's colour gives the cell, "Sólido; Metais de Transição", or under a value scheme what
+// the cell's tool tip says of it, "Sólido; Densidade: 7,86 g/cm³", "Sólido; Sólido a 298,15 K".
 QString MainWindow::cellDescription(int index) const
 {
     if (index < 0 || index >= kCellCount)
         return {};
     QString description = QString::fromStdString(ElementData::GetStateAtCNTP(std::int16_t(index + 1)));
-    if (const QString schemeClass = currentScheme->cellClass(index); !schemeClass.isEmpty())
-        description += QStringLiteral("; ") + schemeClass;
+    if (const QString schemeSays = currentScheme->cellDescription(index); !schemeSays.isEmpty())
+        description += QStringLiteral("; ") + schemeSays;
     return description;
 }

@@ -136,7 +136,6 @@ QString text(const char *utf8) { return QString::fromUtf8(utf8); }
 QString text(const std::string &utf8) { return QString::fromStdString(utf8); }
 
 const QString kNoData = QStringLiteral("---");
-const QString kConductivityUnit = QStringLiteral(" E6/ohms/m");
 
 QRect boxAreaRect(const BoxPlace &place, int top, int height)
 {

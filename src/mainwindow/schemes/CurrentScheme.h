@@ -11,7 +11,8 @@ class PeriodicTable;
 
 // The colour scheme in force: the cells painted and the legend shown for the scheme chosen in
 // the scheme list. Keeps the colours the cells were built with, which the summary scheme
-// paints again.
+// paints again, and reads the temperature the state at any temperature is painted at from the
+// legend.
 class CurrentScheme
 {
 public:
@@ -22,11 +23,22 @@ public:
     // or the position in force; the list starts at position 0, before any scheme is shown.
     bool choose(int position, const QString &name);
 
-    // What cell `index`'s colour stands for under the scheme in force, for screen readers
-    // ("Metais de Transição"); empty when it stands for no class.
-    QString cellClass(int index) const;
+    // The legend's temperature moved: the state at any temperature, if in force, is repainted.
+    void temperatureChanged();
+
+    // Under a value scheme, the cell's value or its state at the temperature in words, for its
+    // tool tip ("7,86 g/cm³", "Sólido a 298,15 K"); empty under the class schemes.
+    QString cellNote(int index) const;
+
+    // What the scheme in force says of cell `index`, for screen readers: the class its colour
+    // stands for ("Metais de Transição"), or under a value scheme its note, a value named after
+    // its scheme ("Densidade: 7,86 g/cm³"); empty when there is none.
+    QString cellDescription(int index) const;
 
 private:
+    const SchemeRow *inForce() const;
+    void paint(const SchemeRow &scheme);
+
     PeriodicTable &m_table;
     LegendFrame &m_legend;
     CellColors m_initialColors{};
