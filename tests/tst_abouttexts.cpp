@@ -1,6 +1,7 @@
 // Shape of the About window's fixed texts: line breaks, the 55-column width of their box,
 // the framed headings, the release history and the maker's addresses.
 
+#include "LineEnds.h"
 #include "windows/AboutTexts.h"
 
 #include <QRegularExpression>
@@ -10,11 +11,6 @@
 
 namespace {
 const QString kRule(55, QLatin1Char('='));
-
-QStringList linesOf(const QString &text)
-{
-    return text.chopped(2).split(QStringLiteral("\r\n"));
-}
 
 qsizetype indexOfTrimmed(const QStringList &lines, const QString &wanted)
 {
@@ -51,12 +47,11 @@ void TestAboutTexts::lineShape_data()
 void TestAboutTexts::lineShape()
 {
     QFETCH(QString, text);
-    QCOMPARE(text.count(QLatin1Char('\n')), text.count(QStringLiteral("\r\n")));
-    QCOMPARE(text.count(QLatin1Char('\r')), text.count(QStringLiteral("\r\n")));
+    QVERIFY(guitest::onlyCrLf(text));
     QVERIFY(text.endsWith(QStringLiteral("\r\n")));
     QVERIFY(!text.endsWith(QStringLiteral("\r\n\r\n")));
     QVERIFY(!text.contains(QLatin1Char('\t')));
-    for (const QString &line : linesOf(text))
+    for (const QString &line : guitest::crlfLines(text))
         QVERIFY2(line.size() <= 55, qPrintable(line));
 }
 
@@ -75,7 +70,7 @@ void TestAboutTexts::framedHeadings()
     QFETCH(QString, text);
     QFETCH(QString, heading);
     QFETCH(bool, opensText);
-    const QStringList lines = linesOf(text);
+    const QStringList lines = guitest::crlfLines(text);
     const qsizetype at = indexOfTrimmed(lines, heading);
     QVERIFY(at >= 1);
     QCOMPARE(lines[at - 1], kRule);
@@ -100,7 +95,7 @@ void TestAboutTexts::releaseOrder()
 {
     QFETCH(QString, line);
     QFETCH(QString, previous);
-    const QStringList lines = linesOf(zelmora::versionNotesText());
+    const QStringList lines = guitest::crlfLines(zelmora::versionNotesText());
     const qsizetype at = indexOfTrimmed(lines, line);
     QVERIFY(at > indexOfTrimmed(lines, previous));
     QCOMPARE(lines.count(lines[at]), 1);
@@ -111,7 +106,7 @@ void TestAboutTexts::releaseOrder()
 // lists at least one item.
 void TestAboutTexts::historyLines()
 {
-    const QStringList lines = linesOf(zelmora::versionNotesText());
+    const QStringList lines = guitest::crlfLines(zelmora::versionNotesText());
     const qsizetype first = lines.indexOf(QStringLiteral("Histórico")) + 1;
     const qsizetype last = indexOfTrimmed(lines, QStringLiteral("AGRADECIMENTOS")) - 1;
     QVERIFY(first > 0 && last > first);
@@ -159,7 +154,7 @@ void TestAboutTexts::addresses()
 // no warranty, and where the whole text is.
 void TestAboutTexts::termsAreTheLicence()
 {
-    const QString terms = linesOf(zelmora::termsOfUseText()).join(QLatin1Char(' ')).simplified();
+    const QString terms = guitest::crlfLines(zelmora::termsOfUseText()).join(QLatin1Char(' ')).simplified();
     for (const char *part : {"Licença Pública Geral GNU", "versão 3 ou, a seu critério, qualquer versão posterior",
                              "(GPL-3.0-or-later)", "SEM NENHUMA GARANTIA", "arquivo LICENSE",
                              "/usr/share/common-licenses/GPL-3", "/usr/share/doc/zelmora/copyright"})

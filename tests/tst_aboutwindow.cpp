@@ -176,24 +176,13 @@ void TestAboutWindow::openers()
     demo->start();
 
     // Every About window that opens is noted and closed: one click opens exactly one.
-    int openings = 0;
     bool stoppedWhileOpen = false;
-    QPointer<QWidget> open;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == open)
-            return;
-        open = modal;
-        ++openings;
+    const auto watch = guitest::ModalWatch::every([&](QWidget *modal) {
         stoppedWhileOpen = modal->objectName() == QLatin1String("frmSobre") && !demo->isActive();
-        modal->close();
     });
-    poll.start(10);
     QTest::mouseClick(control(main.get(), opener), Qt::LeftButton);
-    poll.stop();
 
-    QCOMPARE(openings, 1);
+    QCOMPARE(watch.handledCount(), 1);
     QVERIFY(stoppedWhileOpen);
     QVERIFY(!demo->isActive());
     QVERIFY(!aboutWindow(main.get()) || !aboutWindow(main.get())->isVisible());

@@ -4,6 +4,8 @@
 // 15360 x 11520 twips.
 
 #include "GuiTest.h"
+#include "MainWindowProbes.h"
+#include "TestMain.h"
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PeriodicTable.h"
@@ -16,7 +18,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTemporaryFile>
 #include <QWindow>
 #include <QtTest>
 
@@ -75,7 +76,6 @@ private:
     void runDemoStep() const;
     Style styleShown() const;
     bool symbolsAlone() const;
-    QList<int> highlightedCells() const;
     int visibleLegend() const;
 
     std::unique_ptr<MainWindow> window;
@@ -134,21 +134,10 @@ Style TestDisplayOptions::styleShown() const
 
 bool TestDisplayOptions::symbolsAlone() const { return !pctTabela->cellText(0).contains(QLatin1Char('\n')); }
 
-QList<int> TestDisplayOptions::highlightedCells() const
-{
-    QList<int> result;
-    for (int i = 0; i < MainWindow::kCellCount; ++i)
-        if (pctTabela->cellHighlighted(i))
-            result << i;
-    return result;
-}
-
 int TestDisplayOptions::visibleLegend() const
 {
-    for (int panel = 0; panel <= 10; ++panel)
-        if (control(window.get(), QStringLiteral("pctLeg_%1").arg(panel))->isVisible())
-            return panel;
-    return -1;
+    const QList<int> shown = guitest::shownLegendPanels(window.get());
+    return shown.isEmpty() ? -1 : shown.first();
 }
 
 // On a 15360 x 11520 twip screen the table stands centred across and a quarter of the free
@@ -340,7 +329,7 @@ void TestDisplayOptions::symbolToggle()
             QCOMPARE(pctTabela->cellText(i), expected);
             QCOMPARE(pctTabela->cellPointSize(i), alone ? 12.0 : 8.25);
         }
-        QCOMPARE(highlightedCells(), QList<int>{25});
+        QCOMPARE(guitest::highlightedCells(window.get()), QList<int>{25});
         QCOMPARE(pctTabela->selectionRect().center(), pctTabela->cellRect(25).center());
         QCOMPARE(focusAfterEvents(), pctTabela);
     }
@@ -392,7 +381,7 @@ void TestDisplayOptions::demoStepChoices()
     runDemoStep();
     QCOMPARE(styleShown(), style);
     QCOMPARE(cmbN->currentIndex(), element);
-    QCOMPARE(highlightedCells(), QList<int>{element});
+    QCOMPARE(guitest::highlightedCells(window.get()), QList<int>{element});
     QCOMPARE(cmbTab->currentIndex(), scheme);
     QCOMPARE(symbolsAlone(), aloneBefore != toggles);
     QVERIFY(control<QRadioButton>(window.get(), QStringLiteral("optPropriedades_%1").arg(panel))->isChecked());
@@ -423,7 +412,7 @@ void TestDisplayOptions::demoStepsKeepTheWindowConsistent()
         const int scheme = cmbTab->currentIndex();
         schemesSeen << scheme;
         QVERIFY(scheme >= 0 && scheme <= 18);
-        QCOMPARE(highlightedCells(), QList<int>{element});
+        QCOMPARE(guitest::highlightedCells(window.get()), QList<int>{element});
         QCOMPARE(label(QStringLiteral("lblSimb"))->text(), pctTabela->cellText(element).section(QLatin1Char('\r'), 0, 0));
         QCOMPARE(visibleLegend(), legendOf[scheme]);
         QCOMPARE(window->windowTitle(), captionOf[scheme]);
@@ -437,18 +426,6 @@ void TestDisplayOptions::demoStepsKeepTheWindowConsistent()
     QCOMPARE(schemesSeen.size(), 19);
 }
 
-int main(int argc, char *argv[])
-{
-    // The offscreen platform takes its screens from a file named in the platform argument.
-    QTemporaryFile screens;
-    if (!screens.open())
-        return 1;
-    screens.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1024, "height": 768}]})");
-    screens.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestDisplayOptions test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZELMORA_TEST_MAIN_ON_SCREEN(TestDisplayOptions, "1024x768")
 
 #include "tst_displayoptions.moc"

@@ -1,9 +1,10 @@
 // The legend frame on its own: what the rows say and show, that every caption can be read, and
 // which clicks it reports.
 
+#include "GuiTest.h"
+
 #include "elementdata/ElementData.h"
 #include "elementdata/SchemeLegends.h"
-#include "mainwindow/startup/AppSetup.h"
 #include "widgets/Palette.h"
 #include "mainwindow/schemes/LegendFrame.h"
 #include "widgets/Twips.h"
@@ -23,6 +24,7 @@ class TestLegend : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { guitest::setUpApplication(); }
     void init();
     void cleanup();
 
@@ -221,12 +223,6 @@ void TestLegend::reportsLeftClicksOnSwatchesAndHeading()
     QCOMPARE(clicks.size(), 2);
 }
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    zelmora::setUpApplication(app);
-    TestLegend test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestLegend)
 
 #include "tst_legend.moc"

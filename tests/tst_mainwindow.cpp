@@ -2,6 +2,7 @@
 // selection path and closing. The window is driven through its controls, found by name.
 
 #include "GuiTest.h"
+#include "MainWindowProbes.h"
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PeriodicTable.h"
@@ -21,22 +22,12 @@
 #include <memory>
 
 using guitest::control;
+using guitest::highlightedCells;
+using guitest::table;
 using guitest::textOf;
 using zelmora::PeriodicTable;
 
 namespace {
-
-PeriodicTable *table(const QObject *window) { return control<PeriodicTable>(window, QStringLiteral("pctTabela")); }
-
-// Cells with the selection highlight: a border and bold type.
-QList<int> highlightedCells(const QObject *window)
-{
-    QList<int> result;
-    for (int i = 0; i < MainWindow::kCellCount; ++i)
-        if (table(window)->cellHighlighted(i))
-            result.append(i);
-    return result;
-}
 
 // The selection frame, 474 x 450 twips at 10 twips above and left of a cell, in pixels.
 QRect frameAround(const QRect &cell) { return {cell.topLeft() - QPoint(1, 1), QSize(32, 30)}; }

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QClipboard>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -283,9 +282,7 @@ void TestMainWindowNavigation::elementListRefusesTyping()
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClick(field, Qt::Key_Return);
-    QInputMethodEvent deadKey; // "~" then "a" on a Brazilian keyboard
-    deadKey.setCommitString(QStringLiteral("ã"));
-    QCoreApplication::sendEvent(field, &deadKey);
+    guitest::type(field, guitest::inputMethod(QStringLiteral("ã"))); // "~" then "a" on a Brazilian keyboard
     QCOMPARE(cmbN->currentText(), QStringLiteral("Ferro - 026"));
     QCOMPARE(cmbN->count(), 118);
     QCOMPARE(selected(), 26);

@@ -1,6 +1,7 @@
 // The shape of the two teaching texts of the more-information window: line breaks, line widths,
 // paragraphs, framed headings and the group entries in their order. The wording is free.
 
+#include "LineEnds.h"
 #include "windows/MoreInfoTexts.h"
 
 #include <QtTest>
@@ -13,14 +14,6 @@ namespace {
 const QString kRule(70, QLatin1Char('='));
 const QString kTransitionKey =
     QStringLiteral("3B (3), 4B (4), 5B (5), 6B (6) 7B (7), 8B (8, 9 e 10), 1B (11), 2B (12)");
-
-// The lines of a text whose every line ends with CR LF.
-QStringList lines(const QString &text)
-{
-    QStringList result = text.split(QStringLiteral("\r\n"));
-    result.removeLast();
-    return result;
-}
 
 // Runs of non-empty lines.
 QList<QStringList> paragraphs(const QStringList &lines)
@@ -39,7 +32,7 @@ QList<QStringList> paragraphs(const QStringList &lines)
 // The body of the groups section: from the line after its framing up to the next rule.
 QStringList groupsSection()
 {
-    const QStringList all = lines(groupsText());
+    const QStringList all = guitest::crlfLines(groupsText());
     const qsizetype next = all.indexOf(kRule, 3);
     return all.mid(3, next - 3);
 }
@@ -75,12 +68,9 @@ void TestMoreInfoTexts::lineBreaksAndWidth()
 
     QVERIFY(text.endsWith(QStringLiteral("\r\n")));
     QVERIFY(!text.endsWith(QStringLiteral("\r\n\r\n")));
-    QString withoutBreaks = text;
-    withoutBreaks.remove(QStringLiteral("\r\n"));
-    QVERIFY2(!withoutBreaks.contains(QLatin1Char('\r')) && !withoutBreaks.contains(QLatin1Char('\n')),
-             "bare CR or LF");
+    QVERIFY2(guitest::onlyCrLf(text), "bare CR or LF");
 
-    for (const QString &line : lines(text)) {
+    for (const QString &line : guitest::crlfLines(text)) {
         // The transition key alone is longer than the rule; its line holds nothing else.
         if (line == kTransitionKey + QStringLiteral(" = "))
             continue;
@@ -91,7 +81,7 @@ void TestMoreInfoTexts::lineBreaksAndWidth()
 // Two paragraphs; every broken line keeps a trailing blank so that the words stay apart.
 void TestMoreInfoTexts::introductionParagraphs()
 {
-    const QStringList all = lines(introductionText());
+    const QStringList all = guitest::crlfLines(introductionText());
     QCOMPARE(all.first(),
              QStringLiteral("A tabela periódica dos elementos químicos é a disposição sistemática dos elementos em "));
 
@@ -108,7 +98,7 @@ void TestMoreInfoTexts::introductionParagraphs()
 // parts one section from the next.
 void TestMoreInfoTexts::framedHeadings()
 {
-    const QStringList all = lines(groupsText());
+    const QStringList all = guitest::crlfLines(groupsText());
     QCOMPARE(all.first(), kRule);
 
     QStringList headings;

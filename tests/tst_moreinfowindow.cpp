@@ -3,6 +3,7 @@
 // keyboard, a mouse selection copied with Ctrl+C; the demo stops and the focus stays put.
 
 #include "GuiTest.h"
+#include "LineEnds.h"
 
 #include "mainwindow/MainWindow.h"
 #include "widgets/Twips.h"
@@ -24,7 +25,6 @@
 using guitest::control;
 
 namespace {
-QString crlfToLf(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 } // namespace
 
 class TestMoreInfoWindow : public QObject
@@ -107,7 +107,7 @@ void TestMoreInfoWindow::boxes()
         auto *box = control<QPlainTextEdit>(window, name);
         QVERIFY(box);
         QCOMPARE(box->geometry(), place);
-        QCOMPARE(box->toPlainText(), crlfToLf(text));
+        QCOMPARE(box->toPlainText(), guitest::crlfToLf(text));
         QCOMPARE(box->palette().color(QPalette::Base), QColor(0x0E, 0x1F, 0x27));
         QCOMPARE(box->palette().color(QPalette::Text), QColor(0x80, 0xFF, 0xFF));
         QCOMPARE(box->font().family(), QStringLiteral("Arial"));

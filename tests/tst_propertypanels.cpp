@@ -1,7 +1,9 @@
 // The property panels as the user meets them: the decimal comma of the number boxes, boxes
 // that can be selected and copied but never changed, the panel switch, and the fixed texts.
 
-#include "mainwindow/startup/AppSetup.h"
+#include "GuiTest.h"
+#include "LineEnds.h"
+
 #include "mainwindow/MainWindow.h"
 #include "widgets/Palette.h"
 #include "mainwindow/panels/PanelTexts.h"
@@ -13,7 +15,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -32,7 +33,6 @@ namespace {
 const char *const kFrameNames[] = {"frmDadosG", "frmDadosF", "frmDadosQ", "frmDadosB"};
 const char *const kTextBoxNames[] = {"txtInfoF", "txtInfoQ", "txtRefBibliografica"};
 
-QString crlfToLf(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 } // namespace
 
 class TestPropertyPanels : public QObject
@@ -40,6 +40,7 @@ class TestPropertyPanels : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { guitest::setUpApplication(); }
     void init();
     void cleanup();
 
@@ -244,45 +245,31 @@ void TestPropertyPanels::boxNumbersOutsideThePanelsAreIgnored()
 void TestPropertyPanels::refusesEdits_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("committed"); // text an input method hands over
+    QTest::addColumn<guitest::Typing>("typing");
     const char *const targets[] = {"txtValor_2", "txtValor_17", "txtValor_0", "txtInfoF", "txtInfoQ",
                                    "txtRefBibliografica"};
-    const struct
-    {
-        const char *name;
-        const char *keys;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        const char *committed;
-    } actions[] = {
-        {"letters", "abcXYZ", 0, Qt::NoModifier, ""},
-        {"digits", "0123", 0, Qt::NoModifier, ""},
-        {"Backspace", "", Qt::Key_Backspace, Qt::NoModifier, ""},
-        {"Delete", "", Qt::Key_Delete, Qt::NoModifier, ""},
-        {"Enter", "", Qt::Key_Return, Qt::NoModifier, ""},
-        {"Ctrl+V", "", Qt::Key_V, Qt::ControlModifier, ""},
-        {"Ctrl+X", "", Qt::Key_X, Qt::ControlModifier, ""},
-        {"Ctrl+Z", "", Qt::Key_Z, Qt::ControlModifier, ""},
-        {"Shift+Insert", "", Qt::Key_Insert, Qt::ShiftModifier, ""},
-        {"dead key and letter", "", 0, Qt::NoModifier, "ã"}, // "~" then "a" through an input method
+    using namespace guitest;
+    const std::pair<const char *, Typing> actions[] = {
+        {"letters", characters(QStringLiteral("abcXYZ"))},
+        {"digits", characters(QStringLiteral("0123"))},
+        {"Backspace", key(Qt::Key_Backspace)},
+        {"Delete", key(Qt::Key_Delete)},
+        {"Enter", key(Qt::Key_Return)},
+        {"Ctrl+V", key(Qt::Key_V, Qt::ControlModifier)},
+        {"Ctrl+X", key(Qt::Key_X, Qt::ControlModifier)},
+        {"Ctrl+Z", key(Qt::Key_Z, Qt::ControlModifier)},
+        {"Shift+Insert", key(Qt::Key_Insert, Qt::ShiftModifier)},
+        {"dead key and letter", inputMethod(QStringLiteral("ã"))}, // "~" then "a" through an input method
     };
     for (const char *target : targets)
-        for (const auto &action : actions)
-            QTest::addRow("%s %s", target, action.name)
-                << QString::fromLatin1(target) << QString::fromLatin1(action.keys) << action.key
-                << int(action.modifiers) << QString::fromUtf8(action.committed);
+        for (const auto &[name, typing] : actions)
+            QTest::addRow("%s %s", target, name) << QString::fromLatin1(target) << typing;
 }
 
 void TestPropertyPanels::refusesEdits()
 {
     QFETCH(QString, target);
-    QFETCH(QString, keys);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(QString, committed);
+    QFETCH(guitest::Typing, typing);
     m_panels->fillReferences();
     m_panels->setValue(2, QStringLiteral("55.845(2)"));
     m_panels->setValue(17, QStringLiteral("Na Antiguidade"));
@@ -304,15 +291,7 @@ void TestPropertyPanels::refusesEdits()
     const QString before = currentText();
     QVERIFY(!before.isEmpty());
 
-    if (!committed.isEmpty()) {
-        QInputMethodEvent event;
-        event.setCommitString(committed);
-        QCoreApplication::sendEvent(w, &event);
-    } else if (!keys.isEmpty()) {
-        QTest::keyClicks(w, keys);
-    } else {
-        QTest::keyClick(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    }
+    guitest::type(w, typing);
 
     QCOMPARE(currentText(), before);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("COLADO")); // Ctrl+X cut nothing
@@ -328,7 +307,7 @@ void TestPropertyPanels::ctrlCCopiesSelection_data()
     QTest::newRow("CAS after click") << "txtValor_0" << 0 << -1 << "7439-89-6";
     QTest::newRow("part of discovery") << "txtValor_17" << 3 << 5 << "Antig";
     QTest::newRow("electronic note") << "txtInfoQ" << 0 << -1
-                                     << crlfToLf(zelmora::electronicNoteText());
+                                     << guitest::crlfToLf(zelmora::electronicNoteText());
     QTest::newRow("part of electronic note") << "txtInfoQ" << 1 << 4 << "Para";
     QTest::newRow("part of references") << "txtRefBibliografica" << 0 << 6 << "WIESER";
 }
@@ -651,16 +630,15 @@ void TestPropertyPanels::electronicNote()
     const QString expected = QStringLiteral(" Para os valores mostrados no \r\n campo Eletronegatividade\r\n\r\n"
                                             " - Valores na escala de\r\n Pauling, que não tem\r\n unidade\r\n");
     QCOMPARE(zelmora::electronicNoteText(), expected);
-    QCOMPARE(child<QPlainTextEdit>("txtInfoQ")->toPlainText(), crlfToLf(expected));
+    QCOMPARE(child<QPlainTextEdit>("txtInfoQ")->toPlainText(), guitest::crlfToLf(expected));
 }
 
 void TestPropertyPanels::physicalNoteShape()
 {
     const QString note = zelmora::physicalNoteText();
     QVERIFY(note.endsWith(QStringLiteral("\r\n")));
-    QCOMPARE(note.count(QLatin1Char('\n')), note.count(QStringLiteral("\r\n")));
-    QCOMPARE(note.count(QLatin1Char('\r')), note.count(QStringLiteral("\r\n")));
-    const QStringList lines = note.chopped(2).split(QStringLiteral("\r\n"));
+    QVERIFY(guitest::onlyCrLf(note));
+    const QStringList lines = guitest::crlfLines(note);
     QCOMPARE(lines.first(), QStringLiteral("(!) Informações "));
 
     const QString divider(30, QLatin1Char('='));
@@ -683,7 +661,7 @@ void TestPropertyPanels::physicalNoteShape()
     }
     QVERIFY(note.contains(QStringLiteral(" exemplo: A(Al) = 26.981 538 (2)\r\n = 26.981 538 ± 0.000 002\r\n")));
     QVERIFY(note.contains(QStringLiteral(" CNTP = 0 °C e 1 atm\r\n")));
-    QCOMPARE(child<QPlainTextEdit>("txtInfoF")->toPlainText(), crlfToLf(note));
+    QCOMPARE(child<QPlainTextEdit>("txtInfoF")->toPlainText(), guitest::crlfToLf(note));
 }
 
 void TestPropertyPanels::referenceTextShape()
@@ -691,8 +669,7 @@ void TestPropertyPanels::referenceTextShape()
     const QString text = zelmora::referenceText();
     QVERIFY(text.endsWith(QStringLiteral("\r\n\r\n")));
     QVERIFY(!text.endsWith(QStringLiteral("\r\n\r\n\r\n")));
-    QCOMPARE(text.count(QLatin1Char('\n')), text.count(QStringLiteral("\r\n")));
-    QCOMPARE(text.count(QLatin1Char('\r')), text.count(QStringLiteral("\r\n")));
+    QVERIFY(guitest::onlyCrLf(text));
 
     const QStringList references = text.chopped(4).split(QStringLiteral("\r\n\r\n"));
     QCOMPARE(references.size(), 14);
@@ -742,7 +719,7 @@ void TestPropertyPanels::referencesFilledAtStartUpAndScroll()
     auto *references = child<QPlainTextEdit>("txtRefBibliografica");
     QCOMPARE(references->toPlainText(), QString());
     m_panels->fillReferences();
-    QCOMPARE(references->toPlainText(), crlfToLf(zelmora::referenceText()));
+    QCOMPARE(references->toPlainText(), guitest::crlfToLf(zelmora::referenceText()));
     m_panels->selectPanel(3);
     QCOMPARE(references->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QScrollBar *bar = references->verticalScrollBar();
@@ -751,12 +728,6 @@ void TestPropertyPanels::referencesFilledAtStartUpAndScroll()
     QVERIFY(bar->value() > 0);
 }
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    zelmora::setUpApplication(app);
-    TestPropertyPanels test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestPropertyPanels)
 
 #include "tst_propertypanels.moc"

@@ -152,13 +152,6 @@ void reveal(QWidget *widget)
             stack->setCurrentWidget(w);
 }
 
-void sendInputMethod(QWidget *target, const QString &preedit, const QString &commit, int from = 0, int length = 0)
-{
-    QInputMethodEvent event(preedit, {});
-    event.setCommitString(commit, from, length);
-    QCoreApplication::sendEvent(target, &event);
-}
-
 void sendDrop(QWidget *target, const QString &text)
 {
     QMimeData mime;
@@ -223,14 +216,14 @@ void attempt(QWidget *box, Route route)
         keys(focused, {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Tab});
         break;
     case Route::DeadKey: // ´ then e on a Brazilian keyboard
-        sendInputMethod(focused, {}, QStringLiteral("é"));
+        guitest::sendInputMethod(focused, {}, QStringLiteral("é"));
         break;
     case Route::Compose: // a pending accent shown first, then the letter
-        sendInputMethod(focused, QStringLiteral("~"), {});
-        sendInputMethod(focused, {}, QStringLiteral("ã"));
+        guitest::sendInputMethod(focused, QStringLiteral("~"), {});
+        guitest::sendInputMethod(focused, {}, QStringLiteral("ã"));
         break;
     case Route::ReplacingCommit: // an on-screen keyboard correcting the word before the cursor
-        sendInputMethod(focused, {}, QStringLiteral("ção"), -3, 3);
+        guitest::sendInputMethod(focused, {}, QStringLiteral("ção"), -3, 3);
         break;
     case Route::CtrlV:
         QGuiApplication::clipboard()->setText(QStringLiteral("COLADO"));

@@ -2,8 +2,10 @@
 // legend and caption, the step buttons, the legend swatches and the start-up result.
 // What the legend captions say is checked in tst_legend.
 
+#include "GuiTest.h"
+#include "MainWindowProbes.h"
+
 #include "elementdata/ElementData.h"
-#include "mainwindow/startup/AppSetup.h"
 #include "widgets/Palette.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PeriodicTable.h"
@@ -187,14 +189,9 @@ private Q_SLOTS:
 
 private:
     QComboBox *schemeList() const { return m_window->findChild<QComboBox *>(QStringLiteral("cmbTab")); }
-    PeriodicTable *cells() const { return table(m_window.get()); }
-    static PeriodicTable *table(const QWidget *window)
-    {
-        return window->findChild<PeriodicTable *>(QStringLiteral("pctTabela"));
-    }
+    PeriodicTable *cells() const { return guitest::table(m_window.get()); }
     CellColors paintedColors() const { return paintedColors(m_window.get()); }
     static CellColors paintedColors(const QWidget *window);
-    static QList<int> visibleLegends(const QWidget *window);
     void choose(int position);
 
     std::unique_ptr<MainWindow> m_window;
@@ -202,6 +199,7 @@ private:
 
 void TestSchemes::initTestCase()
 {
+    guitest::setUpApplication();
     // The start-up table gives every element exactly one colour.
     qsizetype listed = 0;
     for (const StartColor &row : kStartColors)
@@ -225,19 +223,8 @@ CellColors TestSchemes::paintedColors(const QWidget *window)
 {
     CellColors colors;
     for (int i = 0; i < kElementCount; ++i)
-        colors.insert(i, table(window)->cellBackColor(i));
+        colors.insert(i, guitest::table(window)->cellBackColor(i));
     return colors;
-}
-
-QList<int> TestSchemes::visibleLegends(const QWidget *window)
-{
-    QList<int> shown;
-    for (int n = 0; n <= 10; ++n) {
-        const auto *panel = window->findChild<QWidget *>(QStringLiteral("pctLeg_%1").arg(n));
-        if (panel && panel->isVisibleTo(window))
-            shown.append(n);
-    }
-    return shown;
 }
 
 void TestSchemes::choose(int position)
@@ -264,7 +251,7 @@ void TestSchemes::startUp()
     QCOMPARE(list->currentIndex(), kSummaryPosition);
     QCOMPARE(list->currentText(), QStringLiteral("Propriedades (Resumo)"));
     QCOMPARE(window.windowTitle(), QStringLiteral(" Zelmora - Propriedades (Resumo)"));
-    QCOMPARE(visibleLegends(&window), QList<int>{0});
+    QCOMPARE(guitest::shownLegendPanels(&window), QList<int>{0});
     QCOMPARE(described(paintedColors(&window)), described(startColors()));
 
     // A hidden window repaints too: its cells carry the new scheme before it is ever shown.
@@ -433,7 +420,7 @@ void TestSchemes::eachScheme()
     }
     QCOMPARE(described(seen), described(expected));
 
-    QCOMPARE(visibleLegends(m_window.get()), legend == kNoLegend ? QList<int>{} : QList<int>{legend});
+    QCOMPARE(guitest::shownLegendPanels(m_window.get()), legend == kNoLegend ? QList<int>{} : QList<int>{legend});
     QCOMPARE(m_window->windowTitle(), QStringLiteral(" Zelmora - ") + name);
 }
 
@@ -480,7 +467,7 @@ void TestSchemes::legendExplainsThePaintedColours()
     QFETCH(QList<uint>, unexplained);
     choose(position);
 
-    const QList<int> legends = visibleLegends(m_window.get());
+    const QList<int> legends = guitest::shownLegendPanels(m_window.get());
     QCOMPARE(legends.size(), 1);
     const auto *panel = m_window->findChild<QWidget *>(QStringLiteral("pctLeg_%1").arg(legends.first()));
     QSet<uint> swatchColors;
@@ -585,7 +572,7 @@ void TestSchemes::choosingTheAppliedSchemeChangesNothing()
     QCOMPARE(schemeList()->currentIndex(), kHalogens);
     QCOMPARE(cells()->cellBackColor(0), kMark);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("marker"));
-    QCOMPARE(visibleLegends(m_window.get()), QList<int>{0});
+    QCOMPARE(guitest::shownLegendPanels(m_window.get()), QList<int>{0});
 
     choose(kSummaryPosition); // leaves no mark behind for the other tests
     QCOMPARE(described(paintedColors()), described(startColors()));
@@ -667,15 +654,9 @@ void TestSchemes::legendClicks()
     if (expected == from)
         QCOMPARE(described(paintedColors()), described(before));
     else
-        QCOMPARE(visibleLegends(m_window.get()), QList<int>{0}); // families show the summary legend
+        QCOMPARE(guitest::shownLegendPanels(m_window.get()), QList<int>{0}); // families show the summary legend
 }
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    zelmora::setUpApplication(app);
-    TestSchemes test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestSchemes)
 
 #include "tst_schemes.moc"

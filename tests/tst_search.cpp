@@ -4,6 +4,7 @@
 // text pasted in, which may change the selection and nothing else.
 
 #include "GuiTest.h"
+#include "NastyTexts.h"
 
 #include "mainwindow/search/ElementSearch.h"
 #include "mainwindow/MainWindow.h"
@@ -47,42 +48,19 @@ struct Modal {
     QRect available;  // the screen's room for windows
 };
 
-// Every modal window that opens while it lives, noted and closed at once.
-class ModalLog
+// What a modal window shows.
+Modal modalOf(const QWidget *window)
 {
-public:
-    ModalLog()
-    {
-        m_poll.setInterval(1);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] { check(); });
-        m_poll.start();
+    Modal modal{window->objectName(), window->isModal(), window->windowTitle(), {}, {}, {}, {},
+                window->frameGeometry(), window->screen()->availableGeometry()};
+    if (const auto *box = qobject_cast<const QMessageBox *>(window)) {
+        modal.text = box->text();
+        modal.details = box->detailedText();
+        modal.icon = box->icon();
+        modal.buttons = box->standardButtons();
     }
-
-    const std::vector<Modal> &seen() const { return m_seen; }
-
-private:
-    void check()
-    {
-        QWidget *window = QApplication::activeModalWidget();
-        if (!window)
-            return;
-        Modal modal{window->objectName(), window->isModal(), window->windowTitle(), {}, {}, {}, {},
-                    window->frameGeometry(), window->screen()->availableGeometry()};
-        if (const auto *box = qobject_cast<QMessageBox *>(window)) {
-            modal.text = box->text();
-            modal.details = box->detailedText();
-            modal.icon = box->icon();
-            modal.buttons = box->standardButtons();
-        }
-        m_seen.push_back(modal);
-        window->close();
-        if (window->isVisible())
-            window->hide();
-    }
-
-    QTimer m_poll;
-    std::vector<Modal> m_seen;
-};
+    return modal;
+}
 
 const QString kNotFoundText = QStringLiteral("Nenhuma ocorrência encontrada para: \r\n");
 
@@ -105,46 +83,6 @@ void checkNotFound(const Modal &modal, const QString &typed)
     QVERIFY(modal.text.startsWith(kNotFoundText));
     const QString shown = modal.text.mid(kNotFoundText.size());
     QVERIFY2(shown.endsWith(QChar(0x2026)) && typed.startsWith(shown.chopped(1)), qPrintable(shown));
-}
-
-// Texts no one should be able to break the search with. Pasted, so the box may cut them short.
-std::vector<std::pair<const char *, QString>> nastyTexts()
-{
-    QString controls;
-    for (char16_t c = 0; c < 0x20; ++c)
-        controls += QChar(c);
-    controls += QChar(0x7F);
-    QString allCodes;
-    for (int code = 0; code < 256; ++code)
-        allCodes += QChar(char16_t(zelmora::cp1252::toUnicode(zelmora::cp1252::Code(code))));
-    return {
-        {"empty", QString()},
-        {"one blank", QStringLiteral(" ")},
-        {"blanks only", QString(40, QLatin1Char(' '))},
-        {"tabs and line breaks", QStringLiteral("\t\r\n\t")},
-        {"10000 letters", QString(10000, QLatin1Char('a'))},
-        {"10000 accented letters", QString(10000, QChar(0x00C9))},
-        {"control characters", controls},
-        {"NUL inside a name", QStringLiteral("fe") + QChar(0) + QStringLiteral("rro")},
-        {"lone high surrogate", QString(QChar(0xD800))},
-        {"lone low surrogate", QString(QChar(0xDC00))},
-        {"surrogates reversed", QString(QChar(0xDC00)) + QChar(0xD83D)},
-        {"high surrogate as the third character", QStringLiteral("fe") + QChar(0xD83D)},
-        {"high surrogate as the fifth character", QStringLiteral("ferr") + QChar(0xD83D)},
-        {"low surrogate after a name", QStringLiteral("ferro") + QChar(0xDE00)},
-        {"invalid UTF-8 decoded", QString::fromUtf8("\xC3\x28\xFF\xFE\xED\xA0\x80")},
-        {"noncharacters", QString(QChar(0xFFFE)) + QChar(0xFFFF)},
-        {"emoji", QStringLiteral("🧪⚗️👩‍🔬")},
-        {"emoji before a symbol", QStringLiteral("🧪fe")},
-        {"right-to-left override", QStringLiteral("\u202Eorref")},
-        {"Arabic", QStringLiteral("حديد")},
-        {"Hebrew", QStringLiteral("ברזל")},
-        {"combining accent", QStringLiteral("i\u0301trio")},
-        {"sharp s (upper case is longer)", QStringLiteral("ßßßß")},
-        {"Windows-1252 codes 0-127", allCodes.left(128)},
-        {"Windows-1252 codes 128-255", allCodes.mid(128)},
-        {"percent signs and braces", QStringLiteral("%1 %s {} \\")},
-    };
 }
 
 } // namespace
@@ -207,12 +145,13 @@ void TestSearch::cleanupTestCase() { window.reset(); }
 // Runs the search on what the box holds; gives the modal windows it opened.
 std::vector<Modal> TestSearch::run(Trigger trigger)
 {
-    ModalLog log;
+    std::vector<Modal> seen;
+    const auto watch = guitest::ModalWatch::every([&seen](QWidget *window) { seen.push_back(modalOf(window)); });
     if (trigger == Trigger::Enter)
         QTest::keyClick(txtBusca, Qt::Key_Return);
     else
         QTest::mouseClick(cmdBusca, Qt::LeftButton);
-    return log.seen();
+    return seen;
 }
 
 // Types `text` into the emptied box as a user would. Latin-1 letters have key codes of their
@@ -480,7 +419,7 @@ QStringList TestSearch::unrelatedState() const
 void TestSearch::nastyTextChangesOnlyTheSelection_data()
 {
     QTest::addColumn<QString>("text");
-    for (const auto &[name, text] : nastyTexts())
+    for (const auto &[name, text] : nasty::namedTexts())
         QTest::newRow(name) << text;
 }
 
@@ -534,7 +473,7 @@ void TestSearch::decideIsTotal()
 {
     const QString symbols[] = {QStringLiteral("H"), QStringLiteral("He"), QStringLiteral("Li")};
     std::vector<QString> texts;
-    for (const auto &entry : nastyTexts())
+    for (const auto &entry : nasty::namedTexts())
         texts.push_back(entry.second);
     for (int code = 0; code < 256; ++code)
         texts.emplace_back(QChar(char16_t(zelmora::cp1252::toUnicode(zelmora::cp1252::Code(code)))));

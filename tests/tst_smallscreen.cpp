@@ -4,13 +4,13 @@
 // starts at the top left corner with the view scrolling to the rest, never cut.
 
 #include "GuiTest.h"
+#include "TestMain.h"
 
 #include "mainwindow/MainWindow.h"
 
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryFile>
 #include <QtTest>
 
 #include <memory>
@@ -106,20 +106,6 @@ void TestSmallScreen::maximisedTableIsNeverCut()
 
 // The offscreen platform reads its screen from a file named in the platform argument; it has
 // to be there before the application starts.
-int main(int argc, char *argv[])
-{
-    const QByteArray screen = qEnvironmentVariable("ZELMORA_TEST_SCREEN", QStringLiteral("640x480")).toLatin1();
-    const QList<QByteArray> size = screen.split('x');
-    QTemporaryFile config;
-    if (size.size() != 2 || !config.open())
-        return 2;
-    config.write("{\"screens\": [{\"name\": \"small\", \"x\": 0, \"y\": 0, \"width\": " + size[0]
-                 + ", \"height\": " + size[1] + "}]}");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestSmallScreen test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZELMORA_TEST_MAIN_ON_SCREEN(TestSmallScreen, "640x480")
 
 #include "tst_smallscreen.moc"

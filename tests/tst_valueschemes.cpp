@@ -3,6 +3,7 @@
 // and what tool tips, screen readers and the keyboard get of them.
 
 #include "GuiTest.h"
+#include "MainWindowProbes.h"
 
 #include "elementdata/ElementData.h"
 #include "elementdata/SchemeLegends.h"
@@ -85,7 +86,7 @@ private Q_SLOTS:
 
 private:
     QComboBox *schemes() const { return guitest::control<QComboBox>(m_window.get(), QStringLiteral("cmbTab")); }
-    PeriodicTable *cells() const { return guitest::control<PeriodicTable>(m_window.get(), QStringLiteral("pctTabela")); }
+    PeriodicTable *cells() const { return guitest::table(m_window.get()); }
     QSlider *slider() const { return guitest::control<QSlider>(m_window.get(), QStringLiteral("sldTemperatura")); }
     QDoubleSpinBox *box(const char *name) const
     {
@@ -93,7 +94,6 @@ private:
     }
     void choose(const QString &name);
     void select(int atomicNumber);
-    QList<int> shownLegends() const;
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -118,15 +118,6 @@ void TestValueSchemes::choose(const QString &name)
 void TestValueSchemes::select(int atomicNumber)
 {
     guitest::control<QComboBox>(m_window.get(), QStringLiteral("cmbN"))->setCurrentIndex(atomicNumber - 1);
-}
-
-QList<int> TestValueSchemes::shownLegends() const
-{
-    QList<int> shown;
-    for (int n = 0; n < kLegendCount; ++n)
-        if (guitest::control(m_window.get(), QStringLiteral("pctLeg_%1").arg(n))->isVisible())
-            shown << n;
-    return shown;
 }
 
 void TestValueSchemes::followTheSortedSchemes()
@@ -185,7 +176,7 @@ void TestValueSchemes::gradientCells()
         withValue += ElementValue(property, z).has_value();
     }
     QVERIFY(withValue > MainWindow::kCellCount / 2);
-    QCOMPARE(shownLegends(), QList<int>{12});
+    QCOMPARE(guitest::shownLegendPanels(m_window.get()), QList<int>{12});
     // Text colours stay the state ones whatever the scheme.
     QCOMPARE(cells()->cellTextColor(0), 0x000080u);
     QCOMPARE(cells()->cellTextColor(79), 0xC00000u);
@@ -331,7 +322,7 @@ void TestValueSchemes::temperatureControls()
     QVERIFY(sld);
     QVERIFY(!sld->isVisible()); // only with its scheme
     choose(QString::fromUtf8(kValueSchemes[0].name));
-    QCOMPARE(shownLegends(), QList<int>{11});
+    QCOMPARE(guitest::shownLegendPanels(m_window.get()), QList<int>{11});
     QVERIFY(sld->isVisible());
     QCOMPARE(sld->minimum(), 0);
     QCOMPARE(sld->maximum(), 6000);

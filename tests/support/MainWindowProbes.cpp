@@ -1,14 +1,11 @@
 #include "MainWindowProbes.h"
 
+#include "elementdata/SchemeLegends.h"
 #include "mainwindow/PeriodicTable.h"
 
 #include <QWidget>
 
 namespace guitest {
-
-namespace {
-constexpr int kLegendPanels = 11; // pctLeg(0..10)
-}
 
 zelmora::PeriodicTable *table(const QObject *window)
 {
@@ -28,7 +25,7 @@ QList<int> highlightedCells(const QObject *window)
 QList<int> shownLegendPanels(const QWidget *root)
 {
     QList<int> shown;
-    for (int n = 0; n < kLegendPanels; ++n) {
+    for (int n = 0; n < ElementData::kLegendCount; ++n) {
         const auto *panel = root->findChild<QWidget *>(QStringLiteral("pctLeg_%1").arg(n));
         if (panel && panel->isVisibleTo(root))
             shown.append(n);

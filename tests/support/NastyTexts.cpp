@@ -192,6 +192,45 @@ void addPiece(Generator &g, Sink &sink)
 
 } // namespace
 
+std::vector<std::pair<const char *, QString>> namedTexts()
+{
+    QString controls;
+    for (char16_t c = 0; c < 0x20; ++c)
+        controls += QChar(c);
+    controls += QChar(0x7F);
+    QString allCodes;
+    for (int code = 0; code < 256; ++code)
+        allCodes += QChar(char16_t(zelmora::cp1252::toUnicode(zelmora::cp1252::Code(code))));
+    return {
+        {"empty", QString()},
+        {"one blank", QStringLiteral(" ")},
+        {"blanks only", QString(40, QLatin1Char(' '))},
+        {"tabs and line breaks", QStringLiteral("\t\r\n\t")},
+        {"10000 letters", QString(10000, QLatin1Char('a'))},
+        {"10000 accented letters", QString(10000, QChar(0x00C9))},
+        {"control characters", controls},
+        {"NUL inside a name", QStringLiteral("fe") + QChar(0) + QStringLiteral("rro")},
+        {"lone high surrogate", QString(QChar(0xD800))},
+        {"lone low surrogate", QString(QChar(0xDC00))},
+        {"surrogates reversed", QString(QChar(0xDC00)) + QChar(0xD83D)},
+        {"high surrogate as the third character", QStringLiteral("fe") + QChar(0xD83D)},
+        {"high surrogate as the fifth character", QStringLiteral("ferr") + QChar(0xD83D)},
+        {"low surrogate after a name", QStringLiteral("ferro") + QChar(0xDE00)},
+        {"invalid UTF-8 decoded", QString::fromUtf8("\xC3\x28\xFF\xFE\xED\xA0\x80")},
+        {"noncharacters", QString(QChar(0xFFFE)) + QChar(0xFFFF)},
+        {"emoji", QStringLiteral("🧪⚗️👩‍🔬")},
+        {"emoji before a symbol", QStringLiteral("🧪fe")},
+        {"right-to-left override", QStringLiteral("\u202Eorref")},
+        {"Arabic", QStringLiteral("حديد")},
+        {"Hebrew", QStringLiteral("ברזל")},
+        {"combining accent", QStringLiteral("i\u0301trio")},
+        {"sharp s (upper case is longer)", QStringLiteral("ßßßß")},
+        {"Windows-1252 codes 0-127", allCodes.left(128)},
+        {"Windows-1252 codes 128-255", allCodes.mid(128)},
+        {"percent signs and braces", QStringLiteral("%1 %s {} \\")},
+    };
+}
+
 Generator::Generator(std::uint64_t seed, std::uint64_t input)
 {
     std::seed_seq sequence{std::uint32_t(seed), std::uint32_t(seed >> 32), std::uint32_t(input), std::uint32_t(input >> 32)};

@@ -12,8 +12,14 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace nasty {
+
+// Texts no one should be able to break text handling with, each under a name: the window's
+// search is tried on them, and the libFuzzer runs start from them (fuzz/write_seeds.cpp).
+std::vector<std::pair<const char *, QString>> namedTexts();
 
 class Generator
 {
