@@ -36,7 +36,8 @@ fuzz-deps: deps
 	@scripts/install-deps --fuzz
 
 $(FUZZ_DIR)/build.ninja: | fuzz-deps
-	cmake -S fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DZELMORA_FUZZ=ON
 
 fuzz: fuzz-deps $(FUZZ_DIR)/build.ninja
 	cmake --build $(FUZZ_DIR)
@@ -77,5 +78,6 @@ package: build
 docs-screenshots: build
 	@scripts/update-docs-screenshots $(BUILD_DIR)
 
+# Every folder the targets above build in.
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
