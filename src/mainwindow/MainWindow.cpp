@@ -370,6 +370,7 @@ void MainWindow::cmdBusca_Click()
         break;
     case search::Action::Select:
         cmbN->setCurrentIndex(outcome.atomicNumber - 1);
+        txtBusca->announceFound(pctTabela->cellAccessibleName(outcome.atomicNumber - 1));
         break;
     case search::Action::MoreInfo:
         windows->open(Window::MoreInfo, SecondaryWindows::kLeaveDemo);
