@@ -201,15 +201,8 @@ bool TestModalWindows::behindModalWindow(const std::function<void()> &opener, co
     guitest::ModalWatch watch([&](QWidget *dialog) {
         // A window the route opens on top is noted and closed, so that the test goes on.
         QStringList opened;
-        QTimer intruders;
-        QObject::connect(&intruders, &QTimer::timeout, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (modal && modal != dialog) {
-                opened << QStringLiteral("opened on top: ") + modal->objectName();
-                modal->hide();
-            }
-        });
-        intruders.start(10);
+        const auto intruders = guitest::ModalWatch::every(
+            [&](QWidget *modal) { opened << QStringLiteral("opened on top: ") + modal->objectName(); });
         // The window is on screen before it is active; the table's focus mark changes in
         // between, so the state is taken once it has the focus.
         QVERIFY(QTest::qWaitForWindowActive(dialog));

@@ -12,18 +12,18 @@ struct ModalWatch::State {
     bool every = false;
     int handled = 0;
     bool timedOut = false;
-    QPointer<QWidget> alreadyOpen; // open when the watch started, or handled last
+    QList<QPointer<QWidget>> passed; // open when the watch started, and those handled
     QElapsedTimer clock;
     QTimer poll;
 
     void check()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal == alreadyOpen)
+        if (passed.contains(modal) || (!every && handled > 0))
             modal = nullptr;
         if (modal) {
             ++handled;
-            alreadyOpen = modal;
+            passed.append(modal);
             const QPointer<QWidget> guard(modal);
             handle(modal);
             dismiss(guard);
@@ -59,7 +59,7 @@ ModalWatch::ModalWatch(std::function<void(QWidget *)> handle, int timeoutMs, boo
     m_state->handle = std::move(handle);
     m_state->timeoutMs = timeoutMs;
     m_state->every = every;
-    m_state->alreadyOpen = QApplication::activeModalWidget();
+    m_state->passed.append(QApplication::activeModalWidget());
     m_state->clock.start();
     m_state->poll.setInterval(10);
     QObject::connect(&m_state->poll, &QTimer::timeout, [state = std::weak_ptr<State>(m_state)] {

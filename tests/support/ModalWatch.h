@@ -26,7 +26,8 @@ class ModalWatch
 public:
     // The next modal window.
     explicit ModalWatch(std::function<void(QWidget *)> handle, int timeoutMs = 5000);
-    // Every modal window that opens while the watch lives, each handled once.
+    // Every modal window that opens while the watch lives, each handled once; the one open when
+    // it starts is left alone.
     static ModalWatch every(std::function<void(QWidget *)> handle);
 
     bool handled() const;
