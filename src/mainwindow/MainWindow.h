@@ -48,7 +48,8 @@ class WindowFit;
 //               alone or numbered), SelectedElementDisplay, FixedLabels (markers, state legend)
 //   panels/     PropertyPanels: the four panels, their boxes txtValor(1..22) and fixed texts
 //   schemes/    SchemeTable (one row per scheme), CurrentScheme (cells and legend painted),
-//               LegendFrame (the legend panels)
+//               LegendFrame (the legend panels), with the value schemes' GradientLegend
+//               (its colour bar drawn by GradientBar) and TemperatureLegend (sldTemperatura)
 //   search/     ElementSearch (what a text finds, apart from any window), SearchBox, the warning
 //   demo/       Demo: the timer and its draw; it acts only through DemoSteps, a user's steps
 //   secondarywindows/  SecondaryWindows: loads and opens the report, chart, more-information
