@@ -28,6 +28,13 @@ private:
     }
 };
 
+// Shows the window and lets it settle, without waiting for its screen.
+inline void showSettled(QWidget &window)
+{
+    window.show();
+    QApplication::processEvents();
+}
+
 // Shows the window and waits until it is painted on its screen; says why not when it is not.
 inline bool showExposed(QWidget &window, const char *benchName)
 {

@@ -52,8 +52,7 @@ int main(int argc, char *argv[])
     BenchApplication app(argc, argv);
 
     MainWindow window;
-    window.show();
-    QApplication::processEvents();
+    showSettled(window);
     auto *list = window.findChild<QComboBox *>(QStringLiteral("cmbN"));
     auto *box = window.findChild<QLineEdit *>(QStringLiteral("txtBusca"));
     if (!list || !box) {

@@ -30,8 +30,7 @@ int main(int argc, char *argv[])
     BenchApplication app(argc, argv);
 
     MainWindow window;
-    window.show();
-    QApplication::processEvents();
+    showSettled(window);
     auto *list = window.findChild<QComboBox *>(QStringLiteral("cmbN"));
     if (!list)
         return 1;
