@@ -8,6 +8,7 @@
 #include "mainwindow/RandomPick.h"
 #include "mainwindow/SchemeTable.h"
 #include "mainwindow/SearchBox.h"
+#include "mainwindow/TablePrinting.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/FocusWatch.h"
 #include "widgets/ModalGuard.h"
@@ -98,6 +99,13 @@ void MainWindow::connectHandlers()
 
     connect(txtBusca, &zelmora::SearchBox::enterPressed, this, &MainWindow::txtBusca_KeyPress);
     onClick(cmdBusca, &MainWindow::cmdBusca_Click);
+
+    // Printing, saving and copying the table (Ctrl+P, Ctrl+S, Ctrl+Shift+C and the table's
+    // menu) stop the demo first, as the buttons that open windows do.
+    printing = new zelmora::TablePrinting(this, [this] { return handoutContent(); });
+    connect(printing, &zelmora::TablePrinting::openingWindow, tmp, &QTimer::stop);
+    connect(pctTabela, &zelmora::PeriodicTable::contextMenuRequested, printing,
+            [this](int, const QPoint &globalPos) { printing->showMenu(globalPos); });
 }
 
 // A click on `button` runs `handler` unless a modal window stands in front of this one: an

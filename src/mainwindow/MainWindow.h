@@ -33,7 +33,11 @@ class PropertyPanels;
 class ReportWindow;
 class ScrollView;
 class SearchBox;
+class TablePrinting;
 class ValueBox;
+namespace handout {
+struct Content;
+}
 } // namespace zelmora
 
 // The periodic table window (frm1). Constructing it runs the whole start-up while hidden;
@@ -57,6 +61,8 @@ class ValueBox;
 //   MainWindowFocus.cpp      the Tab order round the window, the lists' and search box's access keys
 //   MainWindowSearch.cpp     the search box and its button; what a search finds is decided
 //                            apart from the window, in ElementSearch.cpp
+//   MainWindowPrinting.cpp   the table's page as the window shows it, for TablePrinting
+//                            (print, save, copy; the page itself is drawn by TableHandout)
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -160,6 +166,9 @@ private:
     void cmdBusca_Click();
     void txtBusca_KeyPress();
 
+    // The table on paper and in files (MainWindowPrinting.cpp).
+    zelmora::handout::Content handoutContent() const;
+
     // Form-level state shared by the handlers.
     std::array<QString, kCellCount> elementSymbols;
     std::array<ElementData::ColorValue, kCellCount> initialColors{};
@@ -178,6 +187,7 @@ private:
     zelmora::PictureWidget *pctTopo = nullptr;
 
     zelmora::PeriodicTable *pctTabela = nullptr; // paints the cells lbl(0..117)
+    std::array<QLabel *, 4> markers{};           // lblLan1, lblAct1, lblLan2, lblAct2
     std::array<QLabel *, 9> lblPeriodo{};
     std::array<QLabel *, 38> lblfamilia{};
     QLabel *lblSimb = nullptr;
@@ -215,6 +225,7 @@ private:
     QPushButton *cmdSimb1 = nullptr;
 
     QTimer *tmp = nullptr;                 // the demo timer
+    zelmora::TablePrinting *printing = nullptr;
     std::function<double()> demoDraw;
 
     QPointer<zelmora::ReportWindow> frm3;

@@ -83,14 +83,17 @@ void MainWindow::buildTableCanvas()
 
 void MainWindow::buildMarkers()
 {
+    static_assert(std::size(kMarkers) == std::tuple_size_v<decltype(markers)>);
     const QFont markerFont = theme::sansFont(18);
-    for (const Marker &marker : kMarkers) {
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const Marker &marker = kMarkers[i];
         QLabel *label = build::label(pctTabela, QLatin1String(marker.name), QLatin1String(marker.caption),
                                      grid::columnLeft(marker.column), grid::rowTop(marker.row), grid::kCellWidth,
                                      grid::kCellHeight);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(markerFont);
         paint(label, marker.back, theme::kBlack);
+        markers[i] = label;
     }
 }
 
@@ -167,24 +170,15 @@ void MainWindow::buildSelectedDisplay()
 
 void MainWindow::buildStateLegend()
 {
-    QLabel *heading = build::label(pctTabela, QStringLiteral("lblEstado"), QStringLiteral("Estado às CNTP"), 8580,
-                                   3615, 2325, 225);
+    QLabel *heading = build::label(pctTabela, QStringLiteral("lblEstado"), QString::fromUtf8(grid::kStateLegendHeading),
+                                   8580, 3615, 2325, 225);
     heading->setFont(theme::sansFont(8.25, true));
     heading->setToolTip(QStringLiteral("Condições normais de temperatura e pressão = 0 °C e 1 atm"));
 
     QWidget *box = build::container(pctTabela, QStringLiteral("pctLegendaEstado_10"), 8580, 3855, 2325, 600);
     paint(box, kStateLegendBack, theme::kBlack);
-    struct Line {
-        const char *text;
-        ColorValue color;
-    };
-    constexpr Line kLines[] = {
-        {"Azul para líquidos", 0xFF0000},
-        {"Preto para sólidos", 0x000000},
-        {"Vermelho para gasosos", 0x000080},
-    };
     int top = 15;
-    for (const Line &line : kLines) {
+    for (const grid::StateLegendLine &line : grid::kStateLegendLines) {
         QLabel *label = build::label(box, QString(), QString::fromUtf8(line.text), 90, top, 2175, 195);
         paint(label, kStateLegendBack, line.color);
         top += 190;

@@ -64,4 +64,16 @@ ElementData::ColorValue startUpBackColor(int cellIndex);
 // Text colour of each cell for the whole run: the element's state at normal conditions.
 ElementData::ColorValue stateTextColor(int cellIndex);
 
+// The state legend, which says what those colours mean: its heading and lines, each in its colour.
+struct StateLegendLine {
+    std::string_view text; // UTF-8
+    ElementData::ColorValue color;
+};
+inline constexpr std::string_view kStateLegendHeading = "Estado às CNTP";
+inline constexpr std::array<StateLegendLine, 3> kStateLegendLines{{
+    {"Azul para líquidos", 0xFF0000},
+    {"Preto para sólidos", 0x000000},
+    {"Vermelho para gasosos", 0x000080},
+}};
+
 } // namespace zelmora::grid

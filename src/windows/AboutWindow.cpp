@@ -86,7 +86,7 @@ void AboutWindow::buildLabels()
     lblVersao = autoSizeLabel(this, "lblVersao", QStringLiteral("Versão:"), 930, 420, 705, 240);
     autoSizeLabel(this, "lblLast",
                   QStringLiteral("Interface Gráfica: 09 / 2009. Banco de Dados: ")
-                      + QString::fromUtf8(ElementData::kDataDate.data(), qsizetype(ElementData::kDataDate.size())),
+                      + QString::fromUtf8(ElementData::kDataDate),
                   930, 630, 4815, 240);
 
     // The separator: one line across the window, from (90, 960) to (7260, 960).
