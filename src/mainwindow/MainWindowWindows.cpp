@@ -74,6 +74,8 @@ void MainWindow::cmdRel_Click()
     ReportWindow *report = loadReportWindow();
     report->setReport(reportText());
     report->setWindowTitle(theme::windowTitle() + QStringLiteral(" - Dados do elemento: ") + cmbN->currentText());
+    if (const auto record = ElementData::GetElementRecord(std::int16_t(selectedIndex + 1)))
+        report->setPrintTitle(QString::fromStdString((*record)[ElementData::Name]));
     report->exec();
     focusTable();
 }
