@@ -1,5 +1,5 @@
 // Switching colour scheme as the user sees it: the handler repaints 118 cells and the legend,
-// then the shown window is painted. Prints the median time per switch over all 26 schemes.
+// then the shown window is painted. Prints the median time per switch over all the schemes.
 
 #include "BenchApplication.h"
 #include "Statistics.h"

@@ -3,6 +3,7 @@
 #include "GuiTest.h"
 
 #include "elementdata/ElementData.h"
+#include "mainwindow/LegendFrame.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PeriodicTable.h"
 #include "windows/AboutTexts.h"
@@ -14,12 +15,14 @@
 #include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDebug>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -186,6 +189,53 @@ zelmora::PeriodicTable *tableOf(const RandomDriver &d)
     return qobject_cast<zelmora::PeriodicTable *>(d.control(QStringLiteral("pctTabela")));
 }
 
+// The temperature of the state at any temperature, moved as a user moves it: the slider by
+// keys or dragged, a box typed into or stepped.
+QString moveTemperature(RandomDriver &d)
+{
+    auto *slider = qobject_cast<QSlider *>(d.control(QStringLiteral("sldTemperatura")));
+    if (!slider->isVisible()) {
+        // Its scheme chosen in the list first, as a user does, or it is not there to move.
+        if (d.chance(50))
+            return QStringLiteral("temperature not shown");
+        auto *schemes = qobject_cast<QComboBox *>(d.control(QStringLiteral("cmbTab")));
+        schemes->setCurrentIndex(schemes->findText(QStringLiteral("Estado a Qualquer Temperatura")));
+    }
+    auto *box = qobject_cast<QDoubleSpinBox *>(
+        d.control(d.chance(50) ? QStringLiteral("txtKelvin") : QStringLiteral("txtCelsius")));
+    switch (d.below(4)) {
+    case 0: {
+        const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        const Qt::Key key = keys[d.below(int(std::size(keys)))];
+        slider->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(slider, key);
+        return QStringLiteral("key %1 on sldTemperatura").arg(QKeySequence(key).toString());
+    }
+    case 1: {
+        const QPoint from = slider->rect().center();
+        const QPoint to(d.below(slider->width()), from.y());
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(slider, to);
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, to);
+        return QStringLiteral("drag sldTemperatura to x %1").arg(to.x());
+    }
+    case 2: {
+        static const char *const kTyped[] = {"0", "25", "-273,15", "1535", "1808,15", "700", "6000", "99999",
+                                             "-500", "1,5e3", "abc", "", "12,345"};
+        const QString typed = QString::fromLatin1(kTyped[d.below(int(std::size(kTyped)))]);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, d.chance(50) ? Qt::Key_Return : Qt::Key_Tab);
+        return QStringLiteral("type \"%1\" into %2").arg(typed, box->objectName());
+    }
+    default:
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, d.chance(50) ? Qt::Key_Up : Qt::Key_PageDown);
+        return QStringLiteral("step %1").arg(box->objectName());
+    }
+}
+
 // What a student types into the search box: names and their beginnings (Portuguese or English,
 // any case), symbols, numbers in and out of range, the keywords, and odd text.
 QString searchText(RandomDriver &d)
@@ -247,6 +297,7 @@ const std::vector<Action> &actions()
         {"wheel over a list", 2, false, [](RandomDriver &d) {
              return wheelOver(d, d.control(d.chance(50) ? QStringLiteral("cmbN") : QStringLiteral("cmbTab")));
          }},
+        {"temperature", 3, false, moveTemperature},
         {"step button", 8, false, [](RandomDriver &d) {
              const char *names[] = {"cmdA", "cmdP", "cmdA2", "cmdP2"};
              return d.clickNamed(QLatin1String(names[d.below(4)]));
@@ -425,7 +476,9 @@ QString RandomDriver::pressRandomKey(QWidget *target)
                                     // with Alt, the buttons' and options' mnemonics and the lists'
                                     // and search box's access keys (A and C above)
                                     Qt::Key_R, Qt::Key_E, Qt::Key_M, Qt::Key_N, Qt::Key_S, Qt::Key_G,
-                                    Qt::Key_B, Qt::Key_O, Qt::Key_L, Qt::Key_T};
+                                    Qt::Key_B, Qt::Key_O, Qt::Key_L, Qt::Key_T,
+                                    // and the temperature's slider and boxes
+                                    Qt::Key_P, Qt::Key_K, Qt::Key_I};
     static const Qt::KeyboardModifiers kModifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier,
                                                        Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
     const Qt::Key key = kKeys[below(int(std::size(kKeys)))];
@@ -632,9 +685,19 @@ void RandomDriver::checkMainWindow()
     if (shownPanel != m_schemeLegends[std::size_t(s)])
         return fail(QStringLiteral("scheme %1 shows legend \"%2\", not \"%3\"")
                         .arg(schemes->currentText(), shownPanel, m_schemeLegends[std::size_t(s)]));
-    for (int i = 0; i < kCells; ++i)
-        if (table->cellBackColor(i) != m_schemeColors[std::size_t(s)][std::size_t(i)])
+    // The state at any temperature is painted at the temperature its three controls show alike;
+    // every other scheme as a fresh window paints it.
+    const auto *slider = qobject_cast<const QSlider *>(control(QStringLiteral("sldTemperatura")));
+    const double kelvin = qobject_cast<const zelmora::LegendFrame *>(legend)->temperature();
+    if (slider->value() != qRound(kelvin) || !(kelvin >= 0 && kelvin <= 6000))
+        return fail(QStringLiteral("the temperature is %1 K, the slider shows %2").arg(kelvin).arg(slider->value()));
+    const bool atTemperature = schemes->currentText() == QStringLiteral("Estado a Qualquer Temperatura");
+    for (int i = 0; i < kCells; ++i) {
+        const unsigned expected = atTemperature ? ElementData::ColorStateAtTemperature(std::int16_t(i + 1), kelvin)
+                                                : m_schemeColors[std::size_t(s)][std::size_t(i)];
+        if (table->cellBackColor(i) != expected)
             return fail(QStringLiteral("cell %1 is not in the colour of scheme %2").arg(i).arg(schemes->currentText()));
+    }
     if (!m_window.windowTitle().endsWith(QStringLiteral(" - ") + schemes->currentText()))
         return fail(QStringLiteral("caption \"%1\"").arg(m_window.windowTitle()));
 

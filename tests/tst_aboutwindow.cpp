@@ -89,7 +89,7 @@ void TestAboutWindow::loadedHiddenAtStartUp_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("Label4: developer credit") << "Label4" << "Equipe Zelmora de software educativo.";
     QTest::newRow("Label6: credit heading") << "Label6" << "Desenvolvido por:";
-    QTest::newRow("Label8: notice") << "Label8" << "Uso livre e gratuito";
+    QTest::newRow("Label8: notice") << "Label8" << "Software livre (GPL)";
     QTest::newRow("lblName") << "lblName" << "Zelmora";
     QTest::newRow("lblVersao") << "lblVersao" << "Versão: 2.1.88";
     QTest::newRow("lblLast") << "lblLast" << "Interface Gráfica: 09 / 2009. Banco de Dados: 12 / 2026";
@@ -216,7 +216,7 @@ void TestAboutWindow::reloadedAfterClosing()
         // The load steps ran again on the new window.
         QCOMPARE(about->windowTitle(), QStringLiteral(" Sobre Zelmora"));
         QCOMPARE(textOf(about, QStringLiteral("Label4")), QStringLiteral("Equipe Zelmora de software educativo."));
-        QCOMPARE(textOf(about, QStringLiteral("Label8")), QStringLiteral("Uso livre e gratuito"));
+        QCOMPARE(textOf(about, QStringLiteral("Label8")), QStringLiteral("Software livre (GPL)"));
         QCOMPARE(textOf(about, QStringLiteral("lblVersao")), QStringLiteral("Versão: 2.1.88"));
     }));
 }

@@ -380,7 +380,7 @@ QString TestCorrections::actual(Place place, int z, int number, const QString &k
         if (!scheme)
             return QStringLiteral("<no scheme %1>").arg(key);
         const zelmora::CellColors none{};
-        return zelmora::schemeClassName(*scheme, zelmora::schemeCellColor(*scheme, z - 1, none));
+        return zelmora::schemeClassName(*scheme, zelmora::schemeCellColor(*scheme, z - 1, {none, 298.15}));
     }
     case Place::SchemeName:
         return control<QComboBox>(main.get(), QStringLiteral("cmbTab"))->itemText(number);

@@ -323,7 +323,7 @@ void TestGeral::credits_data()
     QTest::addColumn<int>("length");
     QTest::newRow("developer") << int(Credit::Developer) << QByteArray("Equipe Zelmora de software educativo.") << 37;
     QTest::newRow("heading") << int(Credit::Heading) << QByteArray("Desenvolvido por:") << 17;
-    QTest::newRow("notice") << int(Credit::Notice) << QByteArray("Uso livre e gratuito") << 20;
+    QTest::newRow("notice") << int(Credit::Notice) << QByteArray("Software livre (GPL)") << 20;
 }
 
 void TestGeral::credits()

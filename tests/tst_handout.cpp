@@ -50,13 +50,13 @@ public:
         table.setSelectedCell(kIron);
     }
 
-    const SchemeRow &paint(const QString &name)
+    const SchemeRow &paint(const QString &name, double kelvin = 298.15)
     {
         const SchemeRow *scheme = schemeNamed(name);
         if (!scheme)
             qFatal("no scheme %s", qPrintable(name));
         for (int i = 0; i < PeriodicTable::kCellCount; ++i)
-            table.setCellBackColor(i, schemeCellColor(*scheme, i, initial));
+            table.setCellBackColor(i, schemeCellColor(*scheme, i, SchemeInputs{initial, kelvin}));
         return *scheme;
     }
 

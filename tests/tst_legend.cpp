@@ -2,6 +2,7 @@
 // which clicks it reports.
 
 #include "elementdata/ElementData.h"
+#include "elementdata/SchemeLegends.h"
 #include "mainwindow/AppSetup.h"
 #include "widgets/Palette.h"
 #include "mainwindow/LegendFrame.h"
@@ -55,7 +56,7 @@ void TestLegend::cleanup() { m_canvas.reset(); }
 QList<int> TestLegend::shownPanels() const
 {
     QList<int> shown;
-    for (int n = 0; n <= 10; ++n) {
+    for (int n = 0; n < kLegendCount; ++n) {
         auto *panel = m_frame->findChild<QWidget *>(QStringLiteral("pctLeg_%1").arg(n));
         if (panel && panel->isVisible())
             shown.append(n);
@@ -73,13 +74,14 @@ void TestLegend::startsWithNoPanelShown()
 
 void TestLegend::onePanelAtATime()
 {
-    for (int n = 0; n <= 10; ++n) {
+    QCOMPARE(kLegendCount, 13); // the eleven class legends, the state at any temperature, the gradients
+    for (int n = 0; n < kLegendCount; ++n) {
         m_frame->hideAllPanels();
         m_frame->showPanel(n);
         QCOMPARE(shownPanels(), QList<int>{n});
     }
     m_frame->hideAllPanels();
-    m_frame->showPanel(11);
+    m_frame->showPanel(kLegendCount);
     m_frame->showPanel(-1);
     QCOMPARE(shownPanels(), QList<int>{});
 }
@@ -122,6 +124,11 @@ void TestLegend::rows_data()
         {72, 9, 0x50EEFF, "Usados para fabricação de moedas"},
         {74, 9, 0xE0E0E0, "Não usados"},
         {64, 10, 0x8594EB, "Elementos Transférmios"},
+        {80, 11, 0x00D189, "Gasoso"},
+        {81, 11, 0xEAA76A, "Líquido"},
+        {82, 11, 0x8A68FF, "Sólido"},
+        {83, 11, 0xD1C9B8, "Sem dados"},
+        {84, 12, 0xD1C9B8, "Sem dados"},
     };
     for (const auto &row : rows)
         QTest::addRow("swatch %d", row.swatch)
@@ -171,7 +178,7 @@ void TestLegend::captionsCanBeRead()
     // The pages of the stack all take the summary panel's width; the other panels are 2235
     // twips wide, and their captions must keep within that.
     const auto captions = m_frame->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lblClass_\\d+$")));
-    QCOMPARE(captions.size(), 66);
+    QCOMPARE(captions.size(), 71);
     for (const QLabel *caption : captions) {
         const QByteArray name = caption->objectName().toLatin1();
         const QWidget *panel = caption->parentWidget();

@@ -38,6 +38,9 @@ private Q_SLOTS:
 // blocks up to that size from the heap, which keeps what is freed: the case to cover.
 void TestMemoryReturn::initTestCase()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer's allocator keeps freed blocks in its quarantine: glibc's trim is not in play");
+#endif
     guitest::setUpApplication();
     QVERIFY(paintedWindow(QSize(2200, 1600)));
 }

@@ -370,6 +370,10 @@ void TestSchemeColors::legendRowOfCell_data()
     QTest::newRow("lattice, cubic") << int(Legend::CrystalLattice) << 0x99A8FFu << "Cúbica";
     QTest::newRow("lattice, no lattice") << int(Legend::CrystalLattice) << 0xD1C9B8u << "";
     QTest::newRow("block, a colour of none") << int(Legend::Block) << 0x123456u << "";
+    QTest::newRow("any temperature, gas") << int(Legend::StateAtTemperature) << 0x00D189u << "Gasoso";
+    QTest::newRow("any temperature, no data") << int(Legend::StateAtTemperature) << 0xD1C9B8u << "Sem dados";
+    QTest::newRow("a gradient, no value") << int(Legend::ValueGradient) << 0xD1C9B8u << "Sem dados";
+    QTest::newRow("a gradient, a value's colour") << int(Legend::ValueGradient) << 0x00D189u << "";
     QTest::newRow("a legend of none") << kLegendCount << 0xEE9944u << "";
 }
 

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -52,6 +53,12 @@ void click(QWidget &window, const QString &name)
 }
 
 void choosePanel(QWidget &window, int panel) { click(window, QStringLiteral("optPropriedades_%1").arg(panel)); }
+
+void chooseScheme(QWidget &window, const QString &name)
+{
+    if (auto *schemes = window.findChild<QComboBox *>(QStringLiteral("cmbTab")))
+        schemes->setCurrentIndex(schemes->findText(name));
+}
 
 // The offscreen platform reads its screens from a file named in the platform argument.
 bool useLargeOffscreenScreen(QTemporaryFile &config)
@@ -118,15 +125,19 @@ int main(int argc, char *argv[])
              choosePanel(w, 0);
              click(w, QStringLiteral("optCol_0"));
          }},
-        {"frm1-descoberta",
+        {"frm1-descoberta", [](QWidget &w) { chooseScheme(w, QStringLiteral("Data da Descoberta")); }},
+        {"frm1-eletronegatividade", [](QWidget &w) { chooseScheme(w, QStringLiteral("Eletronegatividade")); }},
+        {"frm1-densidade", [](QWidget &w) { chooseScheme(w, QStringLiteral("Densidade")); }},
+        {"frm1-temperatura",
          [](QWidget &w) {
-             if (auto *schemes = w.findChild<QComboBox *>(QStringLiteral("cmbTab")))
-                 schemes->setCurrentIndex(schemes->findText(QStringLiteral("Data da Descoberta")));
+             chooseScheme(w, QStringLiteral("Estado a Qualquer Temperatura"));
+             // Hot enough that some metals have melted and some boiled.
+             if (auto *slider = w.findChild<QSlider *>(QStringLiteral("sldTemperatura")))
+                 slider->setValue(1000);
          }},
         {"frm1-simbolos",
          [](QWidget &w) {
-             if (auto *schemes = w.findChild<QComboBox *>(QStringLiteral("cmbTab")))
-                 schemes->setCurrentIndex(schemes->findText(QStringLiteral("Propriedades (Resumo)")));
+             chooseScheme(w, QStringLiteral("Propriedades (Resumo)"));
              click(w, QStringLiteral("optCol_1"));
              click(w, QStringLiteral("cmdSimb1"));
          }},

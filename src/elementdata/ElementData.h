@@ -91,6 +91,9 @@ ColorValue ColorBlock(std::int16_t atomicNumber);
 ColorValue ColorAtomicRadius(std::int16_t atomicNumber);
 ColorValue ColorThermalConductivity(std::int16_t atomicNumber);
 
+// The state at `kelvin` and 1 atm (PhysicalState.h), in the colours of the two state schemes.
+ColorValue ColorStateAtTemperature(std::int16_t atomicNumber, double kelvin);
+
 // Takes the cell index (atomic number - 1), unlike the others.
 ColorValue ColorCrystalLattice(std::int16_t cellIndex);
 

@@ -5,6 +5,7 @@
 #include "elementdata/AtomicNumberRanges.h"
 #include "elementdata/ElementData.h"
 #include "elementdata/LatticeTable.h"
+#include "elementdata/PhysicalState.h"
 #include "elementdata/SchemeLegends.h"
 
 #include <array>
@@ -163,11 +164,12 @@ constexpr AtomicNumberRange kGasAt700C[] = {1, 2, {7, 10}, {15, 18}, {33, 37}, 5
 // Melting below 973.15 K and boiling above it, by the records' melting and boiling points.
 constexpr AtomicNumberRange kLiquidAt700C[] = {3, 11, 12, 13, 19, 30, 31, {48, 52}, {81, 84}, 93, 94};
 constexpr AtomicNumberRange kNoDataAt700C[] = {112};
+constexpr ColorValue kNoData = 0xD1C9B8;
 constexpr SchemeClass kAt700C[] = {
     {"Gasoso", kGas, 17, kGasAt700C},
     {"Líquido", kLiquid, 18, kLiquidAt700C},
     {"Sólido", kSolid, 19, {}},
-    {"Sem dados", 0xD1C9B8, 51, kNoDataAt700C},
+    {"Sem dados", kNoData, 51, kNoDataAt700C},
 };
 } // namespace state
 
@@ -311,6 +313,20 @@ constexpr auto kThermalLegend = LegendOf(thermal::kClasses);
 constexpr auto kCoinageLegend = LegendOf(coinage::kClasses);
 constexpr auto kTransfermiumLegend = LegendOf(transfermium::kClasses);
 
+// The state at any temperature: the rows of the state legend, on swatches of its own panel.
+constexpr int kFirstTemperatureSwatch = 80;
+constexpr LegendRows<kStateLegend.rows.size()> TemperatureLegend()
+{
+    LegendRows<kStateLegend.rows.size()> legend = kStateLegend;
+    for (std::size_t k = 0; k < legend.count; ++k)
+        legend.rows[k].swatch = kFirstTemperatureSwatch + int(k);
+    return legend;
+}
+constexpr auto kTemperatureLegend = TemperatureLegend();
+
+// Below a gradient's colour bar: the cells whose record gives no value.
+constexpr LegendEntry kGradientNoDataRow[] = {{84, NotInClassColor, "Sem dados"}};
+
 template <std::size_t N>
 constexpr std::span<const LegendEntry> Rows(const LegendRows<N> &legend)
 {
@@ -322,14 +338,17 @@ constexpr std::array<std::span<const LegendEntry>, kLegendCount> kLegends = {
     Rows(kSummaryLegend),           Rows(kBiologicalLegend), Rows(kStateLegend),   Rows(kDiscoveryLegend),
     Rows(kSuperconductivityLegend), Rows(kBlockLegend),      Rows(kLatticeLegend), Rows(kRadiusLegend),
     Rows(kThermalLegend),           Rows(kCoinageLegend),    Rows(kTransfermiumLegend),
+    Rows(kTemperatureLegend),       kGradientNoDataRow,
 };
 
-// The classes behind each legend, in the same order; the lattice legend's rows are the lattice
-// table's, with no class table of their own.
+// The classes behind each legend, in the same order. The lattice legend's rows are the lattice
+// table's, the state at any temperature's have swatches of their own, and a gradient's one row
+// stands for no class: those rows are found by their colour.
 constexpr std::array<ClassTable, kLegendCount> kLegendClasses = {
     summary::kClasses,           biological::kClasses, state::kAt700C, discovery::kClasses,
     superconductivity::kClasses, block::kClasses,      ClassTable{},   radius::kClasses,
     thermal::kClasses,           coinage::kClasses,    transfermium::kClasses,
+    ClassTable{},                ClassTable{},
 };
 
 } // namespace
@@ -397,6 +416,21 @@ ColorValue ColorSuperconductivity(std::int16_t z) { return ClassColor(supercondu
 ColorValue ColorBlock(std::int16_t z) { return ClassColor(block::kClasses, z); }
 ColorValue ColorAtomicRadius(std::int16_t z) { return ClassColor(radius::kClasses, z); }
 ColorValue ColorThermalConductivity(std::int16_t z) { return ClassColor(thermal::kClasses, z); }
+
+ColorValue ColorStateAtTemperature(std::int16_t z, double kelvin)
+{
+    switch (StateAt(z, kelvin)) {
+    case PhysicalState::Solid:
+        return state::kSolid;
+    case PhysicalState::Liquid:
+        return state::kLiquid;
+    case PhysicalState::Gas:
+        return state::kGas;
+    case PhysicalState::NoData:
+        break;
+    }
+    return state::kNoData;
+}
 
 ColorValue ColorCrystalLattice(std::int16_t cellIndex)
 {

@@ -32,8 +32,10 @@ enum class Legend {
     ThermalConductivity,
     CoinageMetals,
     Transfermium,
+    StateAtTemperature, // the state at the temperature the user sets
+    ValueGradient,      // any value gradient: its "Sem dados" row; the colour bar is drawn apart
 };
-inline constexpr int kLegendCount = 11;
+inline constexpr int kLegendCount = 13;
 
 // The rows of `legend`, top to bottom.
 std::span<const LegendEntry> LegendEntries(Legend legend);

@@ -1,6 +1,8 @@
 #include "mainwindow/LegendFrame.h"
 
 #include "elementdata/SchemeLegends.h"
+#include "mainwindow/GradientLegend.h"
+#include "mainwindow/TemperatureLegend.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/Palette.h"
 #include "widgets/Theme.h"
@@ -33,6 +35,7 @@ struct RowLook {
     const char *captionToolTip = nullptr;
     int captionLines = 1;
     int captionWidth = 0; // 0: up to the panel's right edge
+    int top = -1;         // twips; -1: below the row before
 };
 
 constexpr const char *kHydrogenNote = "O H é anômalo e pode ser também considerado como um elemento do grupo 17.";
@@ -43,6 +46,7 @@ constexpr RowLook kRowLooks[] = {
     {.swatch = 25, .captionLines = 2},
     {.swatch = 72, .captionLines = 2},
     {.swatch = 64, .captionLines = 2, .captionWidth = 1200}, // breaks after "Elementos"
+    {.swatch = 84, .top = 2700}, // the gradients' "Sem dados", below the colour bar
 };
 
 RowLook lookOf(int swatch)
@@ -113,6 +117,8 @@ LegendFrame::LegendFrame(QWidget *parent)
         int top = kFirstRowTop;
         for (const LegendEntry &row : ElementData::LegendEntries(ElementData::Legend(n))) {
             const RowLook look = lookOf(row.swatch);
+            if (look.top >= 0)
+                top = look.top;
             ClickableLabel *swatch = makeSwatch(panel, row, look, top);
             m_swatches.emplace_back(row.swatch, swatch);
             connect(swatch, &ClickableLabel::clicked, this,
@@ -120,9 +126,14 @@ LegendFrame::LegendFrame(QWidget *parent)
             makeCaption(panel, row, look, top, panelWidth);
             top += kRowPitch + kCaptionLineHeight * (look.captionLines - 1);
         }
+        if (ElementData::Legend(n) == ElementData::Legend::StateAtTemperature)
+            m_temperature = new TemperatureLegend(panel);
+        else if (ElementData::Legend(n) == ElementData::Legend::ValueGradient)
+            m_gradient = new GradientLegend(panel);
         m_panels->addWidget(panel);
     }
     m_panels->addWidget(m_noPanel);
+    connect(m_temperature, &TemperatureLegend::temperatureChanged, this, &LegendFrame::temperatureChanged);
     m_panels->setCurrentWidget(m_noPanel);
 }
 
@@ -145,8 +156,18 @@ QList<QWidget *> LegendFrame::focusOrder() const
     for (const auto &[number, swatch] : m_swatches)
         if (!swatch->isInert())
             order << swatch;
-    return order;
+    return order + m_temperature->focusOrder();
 }
+
+void LegendFrame::setGradient(const SchemeRow &scheme) { m_gradient->setScheme(scheme); }
+
+void LegendFrame::setSelectedElement(int atomicNumber)
+{
+    m_gradient->setSelectedElement(atomicNumber);
+    m_temperature->setSelectedElement(atomicNumber);
+}
+
+double LegendFrame::temperature() const { return m_temperature->kelvin(); }
 
 void LegendFrame::hideAllPanels() { m_panels->setCurrentWidget(m_noPanel); }
 

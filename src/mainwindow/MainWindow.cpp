@@ -74,6 +74,7 @@ void MainWindow::connectHandlers()
     onClick(cmdA2, &MainWindow::cmdA2_Click);
     onClick(cmdP2, &MainWindow::cmdP2_Click);
     connect(frmLegenda, &zelmora::LegendFrame::swatchClicked, this, &MainWindow::lblLegenda_Click);
+    connect(frmLegenda, &zelmora::LegendFrame::temperatureChanged, this, &MainWindow::sldTemperatura_Change);
     frmLegenda->setActingSwatches([](int swatch) { return zelmora::schemeForSwatch(swatch) != nullptr; });
 
     onClick(cmdRel, &MainWindow::cmdRel_Click);

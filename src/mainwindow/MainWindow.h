@@ -35,6 +35,7 @@ class ScrollView;
 class SearchBox;
 class TablePrinting;
 class ValueBox;
+struct SchemeRow;
 namespace handout {
 struct Content;
 }
@@ -103,6 +104,7 @@ private:
     void nameForAccessibility();          // MainWindowAccessibility.cpp
     void orderFocus();                    // MainWindowFocus.cpp
     QString cellDescription(int index) const;
+    QString cellNote(int index) const;
 
     // Start-up and closing (MainWindow.cpp).
     void Form_Load();
@@ -127,6 +129,8 @@ private:
     void addSchemeNames();
     void selectSummaryScheme();
     void cmbTab_Click();
+    void paintScheme(const zelmora::SchemeRow &scheme);
+    void sldTemperatura_Change();
     void cmdA2_Click();
     void cmdP2_Click();
     void lblLegenda_Click(int index);

@@ -52,15 +52,32 @@ void MainWindow::nameForAccessibility()
     }
 
     pctTabela->setCellDescriber([this](int index) { return cellDescription(index); });
+    pctTabela->setCellNoter([this](int index) { return cellNote(index); });
+}
+
+// Under a value scheme, the cell's value or its state at the temperature, in words.
+QString MainWindow::cellNote(int index) const
+{
+    if (currentScheme < 0 || currentScheme >= zelmora::kSchemeCount)
+        return {};
+    return zelmora::schemeCellNote(zelmora::kSchemes[std::size_t(currentScheme)], index, frmLegenda->temperature());
 }
 
 // The state at normal conditions (what the text colour tells) and the class the current
-// scheme's colour gives the cell: "Sólido; Metais de Transição".
+// scheme's colour gives the cell, "Sólido; Metais de Transição", or under a value scheme what
+// the cell's tool tip says of it, "Sólido; Densidade: 7,86 g/cm³", "Sólido; Sólido a 298,15 K".
 QString MainWindow::cellDescription(int index) const
 {
     if (index < 0 || index >= kCellCount)
         return {};
     QString description = QString::fromStdString(ElementData::GetStateAtCNTP(std::int16_t(index + 1)));
+    if (const QString note = cellNote(index); !note.isEmpty()) {
+        // A value alone says little to whom cannot see the legend: the scheme names it.
+        const zelmora::SchemeRow &scheme = zelmora::kSchemes[std::size_t(currentScheme)];
+        if (scheme.source == zelmora::ColorSource::ValueGradient)
+            return description + QStringLiteral("; ") + zelmora::schemeName(scheme) + QStringLiteral(": ") + note;
+        return description + QStringLiteral("; ") + note;
+    }
     if (currentScheme >= 0 && currentScheme < zelmora::kSchemeCount) {
         const QString schemeClass = zelmora::schemeClassName(zelmora::kSchemes[std::size_t(currentScheme)],
                                                              pctTabela->cellBackColor(index));

@@ -71,19 +71,35 @@ void MainWindow::cmbTab_Click()
 
     const QString name = cmbTab->currentText();
     const SchemeRow *scheme = schemeNamed(name);
-    if (scheme) {
-        const PeriodicTable::UpdateBatch oneRepaint(*pctTabela);
-        for (int i = 0; i < kCellCount; ++i)
-            pctTabela->setCellBackColor(i, schemeCellColor(*scheme, i, initialColors));
-    }
+    if (scheme)
+        paintScheme(*scheme);
 
     // The scheme's legend alone, or none: one switch of the stacked panels.
+    if (scheme)
+        frmLegenda->setGradient(*scheme);
     if (scheme && scheme->legend)
         frmLegenda->showPanel(int(*scheme->legend));
     else
         frmLegenda->hideAllPanels();
 
     setWindowTitle(theme::windowTitle() + QStringLiteral(" - ") + name);
+}
+
+void MainWindow::paintScheme(const SchemeRow &scheme)
+{
+    const PeriodicTable::UpdateBatch oneRepaint(*pctTabela);
+    const SchemeInputs inputs{initialColors, frmLegenda->temperature()};
+    for (int i = 0; i < kCellCount; ++i)
+        pctTabela->setCellBackColor(i, schemeCellColor(scheme, i, inputs));
+}
+
+// The temperature's slider or boxes moved: only the state at any temperature depends on it,
+// and only the cells whose state changed are repainted.
+void MainWindow::sldTemperatura_Change()
+{
+    if (currentScheme >= 0 && currentScheme < kSchemeCount
+        && kSchemes[std::size_t(currentScheme)].source == ColorSource::StateAtTemperature)
+        paintScheme(kSchemes[std::size_t(currentScheme)]);
 }
 
 void MainWindow::cmdA2_Click()

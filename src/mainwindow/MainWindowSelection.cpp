@@ -3,6 +3,8 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/LegendFrame.h"
+#include "mainwindow/PanelTexts.h"
 #include "mainwindow/PeriodicTable.h"
 #include "mainwindow/PropertyPanels.h"
 #include "widgets/ValueBox.h"
@@ -13,7 +15,6 @@
 namespace {
 
 const QString kNoData = QStringLiteral("---");
-const QString kConductivityUnit = QStringLiteral(" E6/ohms/m");
 
 constexpr int kMassBox = 2;
 constexpr int kIonicRadiusBox = 10;
@@ -43,6 +44,7 @@ void MainWindow::cmbN_Click()
 
     // The frame and the bold type move together; re-selecting the same element keeps them.
     pctTabela->setSelectedCell(int(i));
+    frmLegenda->setSelectedElement(z);
 
     // The record into the panels, the ionic radii with each ion's charge; box 15 is read back
     // after its decimal comma.
@@ -56,7 +58,7 @@ void MainWindow::cmbN_Click()
                                                      : text(record[std::size_t(n)]));
     }
     if (const QString conductivity = panels->value(kConductivityBox); conductivity != kNoData)
-        panels->setValue(kConductivityBox, conductivity + kConductivityUnit);
+        panels->setValue(kConductivityBox, conductivity + zelmora::kConductivityUnit);
     panels->setValue(kLatticeBox, text(ElementData::GetLatticeName(std::int16_t(z))));
     panels->setValue(kStateBox, text(ElementData::GetStateAtCNTP(std::int16_t(z))));
     panels->setValue(kOriginBox, text(ElementData::GetOriginName(std::int16_t(z))));

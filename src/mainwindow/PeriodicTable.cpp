@@ -135,7 +135,10 @@ QString PeriodicTable::cellText(int index) const
 QString PeriodicTable::cellToolTip(int index) const
 {
     const Cell *c = cell(index);
-    return c ? c->toolTip : QString();
+    if (!c)
+        return {};
+    const QString note = m_noter ? m_noter(index) : QString();
+    return note.isEmpty() || c->toolTip.isEmpty() ? c->toolTip : c->toolTip + QLatin1Char('\n') + note;
 }
 
 std::uint32_t PeriodicTable::cellBackColor(int index) const
@@ -285,6 +288,8 @@ void PeriodicTable::setCellAccessibleName(int index, const QString &name)
 }
 
 void PeriodicTable::setCellDescriber(std::function<QString(int)> describer) { m_describer = std::move(describer); }
+
+void PeriodicTable::setCellNoter(std::function<QString(int)> noter) { m_noter = std::move(noter); }
 
 void PeriodicTable::setSelectedCell(int index)
 {
@@ -471,9 +476,10 @@ bool PeriodicTable::event(QEvent *event)
     }
     case QEvent::ToolTip: {
         auto *help = static_cast<QHelpEvent *>(event);
-        const Cell *c = cell(cellAt(help->pos()));
+        const int index = cellAt(help->pos());
+        const Cell *c = cell(index);
         if (c && !c->toolTip.isEmpty()) {
-            QToolTip::showText(help->globalPos(), c->toolTip, this, c->rect);
+            QToolTip::showText(help->globalPos(), cellToolTip(index), this, c->rect);
         } else {
             QToolTip::hideText();
             event->ignore();

@@ -42,7 +42,7 @@ public:
     // What each cell shows.
     QRect cellRect(int index) const;             // in this widget's coordinates
     QString cellText(int index) const;           // "Fe\r\n26", or "Fe" alone
-    QString cellToolTip(int index) const;        // "26 - Ferro"
+    QString cellToolTip(int index) const;        // "26 - Ferro", and the cell's note below it
     std::uint32_t cellBackColor(int index) const; // 0x00BBGGRR
     std::uint32_t cellTextColor(int index) const; // 0x00BBGGRR
     bool cellHighlighted(int index) const;       // the selected cell: frame and bold type
@@ -64,6 +64,9 @@ public:
     void setCellToolTip(int index, const QString &toolTip);
     void setCellAccessibleName(int index, const QString &name);
     void setCellDescriber(std::function<QString(int index)> describer);
+    // A line the tool tips add below "26 - Ferro" where it gives one ("7,86 g/cm³"), worked out
+    // only when a tip is asked for.
+    void setCellNoter(std::function<QString(int index)> noter);
 
     // Moves the selection mark, bold type and frame, to the cell (-1: none) and tells screen
     // readers. Selecting the selected cell again changes nothing.
@@ -183,6 +186,7 @@ private:
     int m_openBatches = 0;
     std::bitset<kCellCount> m_changedInBatch;
     std::function<QString(int)> m_describer;
+    std::function<QString(int)> m_noter;
     mutable std::vector<CaptionFont> m_fonts;
 };
 

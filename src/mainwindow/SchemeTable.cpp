@@ -1,5 +1,10 @@
 #include "mainwindow/SchemeTable.h"
 
+#include "elementdata/PhysicalState.h"
+#include "elementdata/ValueGradients.h"
+#include "mainwindow/GradientBar.h"
+#include "mainwindow/PanelTexts.h"
+
 #include <QCollator>
 #include <QComboBox>
 #include <QLocale>
@@ -31,6 +36,17 @@ constexpr bool addedOrderIsAPermutation()
     return true;
 }
 static_assert(addedOrderIsAPermutation(), "every scheme is added exactly once");
+
+constexpr bool valueSchemesFollowTheSorted()
+{
+    for (const SchemeRow &row : kSchemes) {
+        const bool value = row.source == ColorSource::ValueGradient || row.source == ColorSource::StateAtTemperature;
+        if (value != (row.position >= kSortedSchemeCount) || (row.source == ColorSource::ValueGradient) != bool(row.property))
+            return false;
+    }
+    return true;
+}
+static_assert(valueSchemesFollowTheSorted(), "the value schemes come after the sorted ones, each gradient with its property");
 
 const QCollator &schemeCollator()
 {
@@ -104,8 +120,10 @@ std::array<QString, kSchemeCount> schemeNamesInAddedOrder()
     return names;
 }
 
-ElementData::ColorValue schemeCellColor(const SchemeRow &scheme, int cellIndex, const CellColors &initialColors)
+ElementData::ColorValue schemeCellColor(const SchemeRow &scheme, int cellIndex, const SchemeInputs &inputs)
 {
+    if (cellIndex < 0 || cellIndex >= ElementData::kElementCount)
+        return ElementData::NotInClassColor;
     const auto index = std::int16_t(cellIndex);
     switch (scheme.source) {
     case ColorSource::AtomicNumber:
@@ -117,9 +135,46 @@ ElementData::ColorValue schemeCellColor(const SchemeRow &scheme, int cellIndex, 
         return (255 - i) << 16 | (255 - i) << 8 | (255 - 2 * i);
     }
     case ColorSource::InitialColors:
-        return initialColors[std::size_t(cellIndex)];
+        return inputs.initialColors[std::size_t(cellIndex)];
+    case ColorSource::ValueGradient:
+        return scheme.property ? ElementData::ColorByValue(*scheme.property, std::int16_t(index + 1))
+                               : ElementData::NotInClassColor;
+    case ColorSource::StateAtTemperature:
+        return ElementData::ColorStateAtTemperature(std::int16_t(index + 1), inputs.kelvin);
     }
     return ElementData::NotInClassColor;
+}
+
+QString shownValueText(const std::string &recordText)
+{
+    return QString::fromStdString(recordText).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString kelvinText(double kelvin) { return decimalText(kelvin, 2) + QStringLiteral(" K"); }
+
+QString celsiusText(double celsius) { return decimalText(celsius, 2) + QStringLiteral(" °C"); }
+
+QString schemeCellNote(const SchemeRow &scheme, int cellIndex, double kelvin)
+{
+    const auto z = std::int16_t(cellIndex + 1);
+    if (cellIndex < 0 || cellIndex >= ElementData::kElementCount)
+        return {};
+    if (scheme.source == ColorSource::StateAtTemperature) {
+        const QString state = schemeClassName(scheme, ElementData::ColorStateAtTemperature(z, kelvin));
+        if (ElementData::StateAt(z, kelvin) == ElementData::PhysicalState::NoData)
+            return state;
+        return QStringLiteral("%1 a %2 (%3)")
+            .arg(state, kelvinText(kelvin), celsiusText(kelvin - ElementData::kKelvinAtZeroCelsius));
+    }
+    if (scheme.source != ColorSource::ValueGradient || !scheme.property)
+        return {};
+    if (!ElementData::ElementValue(*scheme.property, z))
+        return QStringLiteral("sem dados");
+    const std::optional<ElementData::ElementRecord> record = ElementData::GetElementRecord(z);
+    QString text = shownValueText((*record)[ElementData::SlotOf(*scheme.property)]);
+    if (*scheme.property == ElementData::Property::ElectricalConductivity)
+        text += kConductivityUnit;
+    return text;
 }
 
 bool schemeNameLess(const QString &a, const QString &b) { return schemeCollator().compare(a, b) < 0; }

@@ -1,14 +1,16 @@
 #pragma once
 
-// The 26 colour schemes, one row each: where the cell colours come from and which legend
-// explains them. The painter, the legend, the step buttons and the swatches all read this table.
+// The colour schemes, one row each: where the cell colours come from and which legend explains
+// them. The painter, the legend, the step buttons and the swatches all read this table.
 
 #include "elementdata/ElementData.h"
+#include "elementdata/ElementValues.h"
 #include "elementdata/SchemeLegends.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class QComboBox;
@@ -21,6 +23,8 @@ enum class ColorSource {
     CellIndex,        // colourFunction(cell index): the crystal lattice
     AtomicNumberRamp, // white for hydrogen, darker and more blue-green towards 118
     InitialColors,    // the colours the cells had when the window opened
+    ValueGradient,    // the value of `property` on the colour map
+    StateAtTemperature, // solid, liquid or gas at the temperature the legend sets
 };
 
 using ColorFunction = ElementData::ColorValue (*)(std::int16_t);
@@ -35,15 +39,20 @@ struct SchemeRow {
     ColorFunction colorFunction; // for AtomicNumber and CellIndex only
     std::optional<ElementData::Legend> legend; // the legend panel shown, if any
     int familySwatch;      // summary-legend swatch that selects this scheme, or kNoSwatch
+    std::optional<ElementData::Property> property = std::nullopt; // for ValueGradient only
 };
 
-inline constexpr int kSchemeCount = 26;
+// The first 26 rows are kept in alphabetical order; the value schemes follow them, in an order
+// of their own: the state at any temperature, then the properties as the panels show them.
+inline constexpr int kSortedSchemeCount = 26;
+inline constexpr int kSchemeCount = 37;
 
 using Legend = ElementData::Legend;
 inline constexpr std::optional<Legend> kNoLegend = std::nullopt;
 
 // In list order: row k is the scheme at list position k. Adding a scheme is adding a row here
 // (and, for a colour function of its own, its class table in the element data).
+using ElementData::Property;
 inline constexpr std::array<SchemeRow, kSchemeCount> kSchemes{{
     // position, name, added, colour source, colour function, legend, family swatch
     {0, "Actinídeos", 19, ColorSource::AtomicNumber, ElementData::ColorActinides, Legend::Summary, 10},
@@ -72,6 +81,17 @@ inline constexpr std::array<SchemeRow, kSchemeCount> kSchemes{{
     {23, "Semimetais (Metaloides) - (ANTIGA)", 15, ColorSource::AtomicNumber, ElementData::ColorSemimetals, Legend::Summary, kNoSwatch},
     {24, "Supercondutores em Baixas Temperaturas", 7, ColorSource::AtomicNumber, ElementData::ColorSuperconductivity, Legend::Superconductivity, kNoSwatch},
     {25, "Transférmios", 26, ColorSource::AtomicNumber, ElementData::ColorTransfermium, Legend::Transfermium, kNoSwatch},
+    {26, "Estado a Qualquer Temperatura", 27, ColorSource::StateAtTemperature, nullptr, Legend::StateAtTemperature, kNoSwatch},
+    {27, "Massa Atômica", 28, ColorSource::ValueGradient, nullptr, Legend::ValueGradient, kNoSwatch, Property::AtomicMass},
+    {28, "Densidade", 29, ColorSource::ValueGradient, nullptr, Legend::ValueGradient, kNoSwatch, Property::Density},
+    {29, "Ponto de Fusão", 30, ColorSource::ValueGradient, nullptr, Legend::ValueGradient, kNoSwatch, Property::MeltingPoint},
+    {30, "Ponto de Ebulição", 31, ColorSource::ValueGradient, nullptr, Legend::ValueGradient, kNoSwatch, Property::BoilingPoint},
+    {31, "Volume Atômico", 32, ColorSource::ValueGradient, nullptr, Legend::ValueGradient, kNoSwatch, Property::AtomicVolume},
+    {32, "Raio Atômico (Contínuo)", 33, ColorSource::ValueGradient, nullptr, Legend::ValueGradient, kNoSwatch, Property::AtomicRadius},
+    {33, "Raio Covalente", 34, ColorSource::ValueGradient, nullptr, Legend::ValueGradient, kNoSwatch, Property::CovalentRadius},
+    {34, "Eletronegatividade", 35, ColorSource::ValueGradient, nullptr, Legend::ValueGradient, kNoSwatch, Property::Electronegativity},
+    {35, "1ª Energia de Ionização", 36, ColorSource::ValueGradient, nullptr, Legend::ValueGradient, kNoSwatch, Property::IonizationEnergy},
+    {36, "Condutividade Elétrica", 37, ColorSource::ValueGradient, nullptr, Legend::ValueGradient, kNoSwatch, Property::ElectricalConductivity},
 }};
 
 QString schemeName(const SchemeRow &scheme);
@@ -92,8 +112,26 @@ std::array<QString, kSchemeCount> schemeNamesInAddedOrder();
 
 using CellColors = std::array<ElementData::ColorValue, ElementData::kElementCount>;
 
+// What the colours of a scheme depend on besides the element.
+struct SchemeInputs {
+    const CellColors &initialColors;
+    double kelvin; // for the state at any temperature
+};
+
 // The colour `scheme` gives cell `cellIndex` (0..117).
-ElementData::ColorValue schemeCellColor(const SchemeRow &scheme, int cellIndex, const CellColors &initialColors);
+ElementData::ColorValue schemeCellColor(const SchemeRow &scheme, int cellIndex, const SchemeInputs &inputs);
+
+// What a value scheme says of a cell in words, for its tool tip and screen readers: the value
+// as the panels show it ("7,86 g/cm³", "Sublima a 613 °C", "sem dados"), or the state at the
+// temperature ("Sólido a 298,15 K"); empty under the class schemes, whose colour says it all.
+QString schemeCellNote(const SchemeRow &scheme, int cellIndex, double kelvin);
+
+// A temperature as the legend and the notes write it: "298,15 K", "6000 K", "-272 °C".
+QString kelvinText(double kelvin);
+QString celsiusText(double celsius);
+
+// A record text with decimal commas, as the panels show numbers: "7,86 g/cm³".
+QString shownValueText(const std::string &recordText);
 
 // What a cell of `color` belongs to under `scheme`, for screen readers: the legend caption of
 // that colour, or for a family scheme without legend the scheme's name; empty when the colour
