@@ -5,6 +5,7 @@
 
 #include "GuiTest.h"
 
+#include "elementdata/ValueGradients.h"
 #include "mainwindow/PeriodicTable.h"
 #include "mainwindow/SchemeTable.h"
 #include "mainwindow/TableGrid.h"
@@ -156,6 +157,10 @@ private Q_SLOTS:
     void classesOfScheme();
     void pageFitsThePaper_data();
     void pageFitsThePaper();
+    void valueGradientPage_data();
+    void valueGradientPage();
+    void temperatureInTitle_data();
+    void temperatureInTitle();
     void patternsDiffer();
     void blackAndWhiteCellsWearTheirClass_data();
     void blackAndWhiteCellsWearTheirClass();
@@ -239,6 +244,12 @@ void TestHandout::pageFitsThePaper_data()
         << "Condutividade Térmica a 300 K" << QPageSize::Legal << QPageLayout::Landscape << Ink::BlackAndWhite;
     QTest::newRow("the longest name, A6 portrait") << "Supercondutores em Baixas Temperaturas" << QPageSize::A6
                                                    << QPageLayout::Portrait << Ink::Colour;
+    QTest::newRow("a gradient, Letter landscape") << "Densidade" << QPageSize::Letter << QPageLayout::Landscape
+                                                  << Ink::Colour;
+    QTest::newRow("a gradient, A5 portrait, black and white")
+        << "1ª Energia de Ionização" << QPageSize::A5 << QPageLayout::Portrait << Ink::BlackAndWhite;
+    QTest::newRow("any temperature, A4 portrait") << "Estado a Qualquer Temperatura" << QPageSize::A4
+                                                  << QPageLayout::Portrait << Ink::Colour;
 }
 
 // Title, table, legend and foot lie inside the paint area and apart; every cell stands in the
@@ -265,7 +276,8 @@ void TestHandout::pageFitsThePaper()
         QVERIFY(page.tableRect().contains(page.cellRect(i)));
     for (int k = 0; k < int(content.classes.size()); ++k)
         QVERIFY(page.legendRect().contains(page.swatchRect(k)));
-    QCOMPARE(content.numberRamp, page.legendRect().contains(page.rampRect()) && !page.rampRect().isEmpty());
+    QCOMPARE(content.numberRamp || content.gradient.has_value(),
+             page.legendRect().contains(page.rampRect()) && !page.rampRect().isEmpty());
 
     paintOn(picture, page);
     const QRect inside = picture.area.toAlignedRect();
@@ -283,6 +295,93 @@ void TestHandout::pageFitsThePaper()
                      toQColor(painted.table.cellBackColor(i)));
         }
     }
+}
+
+void TestHandout::valueGradientPage_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<Ink>("ink");
+    QTest::newRow("linear, colour") << "Eletronegatividade" << Ink::Colour;
+    QTest::newRow("logarithmic, colour") << "Condutividade Elétrica" << Ink::Colour;
+    QTest::newRow("linear, black and white") << "Ponto de Fusão" << Ink::BlackAndWhite;
+}
+
+// A value scheme's page: the cells with a value belong to no class, those without to "Sem
+// dados", and the legend has the colour bar from the map's dark end to its light end (in
+// greys, in black and white), its numbers under it and the scale's words beside it.
+void TestHandout::valueGradientPage()
+{
+    QFETCH(QString, scheme);
+    QFETCH(Ink, ink);
+    PaintedTable painted;
+    const SchemeRow &row = painted.paint(scheme);
+    const handout::Content content = handout::makeContent(painted.table, row, {});
+    QCOMPARE(content.gradient, row.property);
+    int withoutValue = 0;
+    for (int i = 0; i < PeriodicTable::kCellCount; ++i) {
+        const bool hasValue = ElementData::ElementValue(*row.property, std::int16_t(i + 1)).has_value();
+        withoutValue += !hasValue;
+        QCOMPARE(content.cellClass[std::size_t(i)], hasValue ? -1 : 0);
+    }
+    QVERIFY(withoutValue > 0);
+    QCOMPARE(content.classes.size(), std::size_t(1));
+    QCOMPARE(content.classes[0].caption, QStringLiteral("Sem dados"));
+
+    PagePicture picture = pagePicture(paper(QPageSize::A4, QPageLayout::Landscape), 150);
+    const handout::Page page(content, ink, picture.area, picture.image);
+    paintOn(picture, page);
+    const QRectF bar = page.rampRect();
+    QVERIFY(page.legendRect().contains(bar));
+    // Along the bar's middle, from end to end: the darkest colour first, the lightest last.
+    const auto shown = [&](qreal fraction) {
+        QList<int> run;
+        for (int x = int(bar.left()); x < int(bar.right()); ++x) {
+            const QColor c(picture.image.pixel(x, int(bar.top() + bar.height() * 0.3)));
+            if (c != Qt::white && c != Qt::black)
+                run << x;
+        }
+        return run.isEmpty() ? QColor() : QColor(picture.image.pixel(run[qsizetype((run.size() - 1) * fraction)],
+                                                                     int(bar.top() + bar.height() * 0.3)));
+    };
+    for (const qreal end : {0.0, 1.0}) {
+        QColor expected = toQColor(ElementData::GradientColor(end));
+        if (ink == Ink::BlackAndWhite)
+            expected = greyOf(expected);
+        const QColor found = shown(end);
+        QVERIFY2(std::abs(found.red() - expected.red()) + std::abs(found.green() - expected.green())
+                         + std::abs(found.blue() - expected.blue()) < 24,
+                 qPrintable(found.name() + QStringLiteral(" for ") + expected.name()));
+    }
+    // The numbers under the bar.
+    QVERIFY(inkIn(picture.image, QRectF(bar.left(), bar.center().y(), bar.width(), bar.height() / 2).toAlignedRect()) > 0);
+}
+
+void TestHandout::temperatureInTitle_data()
+{
+    QTest::addColumn<double>("kelvin");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("absolute zero") << 0.0 << "Estado a Qualquer Temperatura: 0 K (-273,15 °C)";
+    QTest::newRow("room") << 298.15 << "Estado a Qualquer Temperatura: 298,15 K (25 °C)";
+    QTest::newRow("hot") << 6000.0 << "Estado a Qualquer Temperatura: 6000 K (5726,85 °C)";
+}
+
+// The state at any temperature says which on the page; its classes are the states the cells
+// are in, in the legend's order.
+void TestHandout::temperatureInTitle()
+{
+    QFETCH(double, kelvin);
+    QFETCH(QString, title);
+    PaintedTable painted;
+    const handout::Content content = handout::makeContent(
+        painted.table, painted.paint(QStringLiteral("Estado a Qualquer Temperatura"), kelvin), {}, kelvin);
+    QCOMPARE(content.title, title);
+    QStringList order{"Gasoso", "Líquido", "Sólido", "Sem dados"};
+    for (const handout::CellClass &cellClass : content.classes) {
+        const qsizetype at = order.indexOf(cellClass.caption);
+        QVERIFY2(at >= 0, qPrintable(cellClass.caption));
+        order = order.mid(at + 1);
+    }
+    QVERIFY(std::none_of(content.cellClass.begin(), content.cellClass.end(), [](int k) { return k < 0; }));
 }
 
 // Each black-and-white fill, drawn alone, differs from every other: by its grey, or by lines or
@@ -334,7 +433,13 @@ void TestHandout::blackAndWhiteCellsWearTheirClass()
         const QRect strip = QRectF(cell.left() + cell.width() * 0.05, cell.top() + cell.height() * 0.2,
                                    cell.width() * 0.12, cell.height() * 0.6)
                                 .toAlignedRect();
-        const handout::CellClass &own = content.classes[std::size_t(content.cellClass[std::size_t(i)])];
+        const int k = content.cellClass[std::size_t(i)];
+        if (k < 0) { // a value's colour: its grey
+            const QColor colour = toQColor(painted.table.cellBackColor(i));
+            QCOMPARE(qGray(picture.image.pixel(strip.center())), qGray(colour.rgb()));
+            continue;
+        }
+        const handout::CellClass &own = content.classes[std::size_t(k)];
         QVERIFY2(patternShown(picture.image, cell, strip, spacing) == own.pattern,
                  qPrintable(QStringLiteral("cell %1 is not %2").arg(i + 1).arg(own.caption)));
     }

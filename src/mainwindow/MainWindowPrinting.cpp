@@ -3,6 +3,7 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/LegendFrame.h"
 #include "mainwindow/SchemeTable.h"
 #include "mainwindow/TableHandout.h"
 
@@ -22,5 +23,6 @@ handout::Content MainWindow::handoutContent() const
     std::for_each(lblfamilia.begin(), lblfamilia.end(), add);
     std::for_each(markers.begin(), markers.end(), add);
     const SchemeRow *scheme = schemeNamed(cmbTab->currentText());
-    return handout::makeContent(*pctTabela, scheme ? *scheme : summaryScheme(), std::move(captions));
+    return handout::makeContent(*pctTabela, scheme ? *scheme : summaryScheme(), std::move(captions),
+                                frmLegenda->temperature());
 }

@@ -1,6 +1,9 @@
 #include "mainwindow/TableHandout.h"
 
+#include "elementdata/PhysicalState.h"
 #include "elementdata/SchemeLegends.h"
+#include "elementdata/ValueGradients.h"
+#include "mainwindow/GradientBar.h"
 #include "mainwindow/PeriodicTable.h"
 #include "mainwindow/SchemeTable.h"
 #include "mainwindow/TableGrid.h"
@@ -44,6 +47,12 @@ constexpr qreal kHatchWidth = 0.15;
 constexpr qreal kSwatchPerLine = 1.2;
 constexpr qreal kRowPerSwatch = 1.35;
 constexpr qreal kRampPerSwatch = 5;
+// A gradient's bar with its numbers under it: two rows deep, this many millimetres long.
+constexpr int kGradientRows = 2;
+constexpr qreal kGradientLength = 90;
+// The bar's own lengths are screen pixels of this resolution, its type this many of them high.
+constexpr qreal kBarDpi = 96;
+constexpr int kBarTypePixels = 13;
 
 // Around the cells and captions, in the table's pixels.
 constexpr qreal kTablePadding = 2;
@@ -74,13 +83,10 @@ constexpr Pattern kPatterns[] = {
     {205, Hatch::Grid},
 };
 constexpr int kNoClassPattern = 0;
+// On a grey ramp "Sem dados" wears lines, which no grey of the ramp has.
+constexpr int kNoValuePattern = 2;
 
-QColor greyOf(ColorValue color)
-{
-    const QColor c = toQColor(color);
-    const int grey = qGray(c.red(), c.green(), c.blue());
-    return QColor(grey, grey, grey);
-}
+QColor greyOf(ColorValue color) { return zelmora::greyOf(toQColor(color)); }
 
 // How many device pixels one unit of the painter's coordinates is.
 qreal deviceScale(const QPainter &painter)
@@ -167,11 +173,15 @@ TableCaption captionOf(const QLabel &label)
     return caption;
 }
 
-Content makeContent(const PeriodicTable &table, const SchemeRow &scheme, std::vector<TableCaption> captions)
+Content makeContent(const PeriodicTable &table, const SchemeRow &scheme, std::vector<TableCaption> captions,
+                    double kelvin)
 {
     Content content;
     content.table = &table;
     content.title = schemeName(scheme);
+    if (scheme.source == ColorSource::StateAtTemperature)
+        content.title += QStringLiteral(": %1 (%2)").arg(kelvinText(kelvin),
+                                                         celsiusText(kelvin - ElementData::kKelvinAtZeroCelsius));
     content.captions = std::move(captions);
     content.footLine = printFootLine();
     content.cellClass.fill(-1);
@@ -179,17 +189,20 @@ Content makeContent(const PeriodicTable &table, const SchemeRow &scheme, std::ve
         content.numberRamp = true;
         return content;
     }
+    if (scheme.source == ColorSource::ValueGradient)
+        content.gradient = scheme.property;
 
     // Classes keyed by their place: the family first, or the legend's row order; the others last.
     constexpr int kOthersPlace = INT_MAX;
     const bool family = isFamilyScheme(scheme);
     const std::span<const ElementData::LegendEntry> rows =
         scheme.legend ? ElementData::LegendEntries(*scheme.legend) : std::span<const ElementData::LegendEntry>{};
+    constexpr int kNoPlace = -1; // a gradient's colour: no class
     std::map<int, CellClass> byPlace;
     std::array<int, ElementData::kElementCount> placeOfCell{};
     for (int i = 0; i < PeriodicTable::kCellCount; ++i) {
         const ColorValue color = table.cellBackColor(i);
-        int place = kOthersPlace;
+        int place = content.gradient ? kNoPlace : kOthersPlace;
         QString caption = kOthers;
         if (family) {
             if (color != ElementData::NotInClassColor) {
@@ -205,15 +218,18 @@ Content makeContent(const PeriodicTable &table, const SchemeRow &scheme, std::ve
                 caption = QString::fromUtf8(entry->caption);
             }
         }
-        byPlace.try_emplace(place, CellClass{caption, color, 0});
+        if (place != kNoPlace)
+            byPlace.try_emplace(place, CellClass{caption, color, 0});
         placeOfCell[std::size_t(i)] = place;
     }
 
-    std::map<int, int> indexOfPlace;
+    std::map<int, int> indexOfPlace{{kNoPlace, -1}};
     const int hatchedPatterns = patternCount() - 1;
     for (auto &[place, cellClass] : byPlace) {
         const int index = int(content.classes.size());
-        cellClass.pattern = place == kOthersPlace ? kNoClassPattern : 1 + index % hatchedPatterns;
+        cellClass.pattern = content.gradient           ? kNoValuePattern
+                            : place == kOthersPlace ? kNoClassPattern
+                                                    : 1 + index % hatchedPatterns;
         indexOfPlace[place] = index;
         content.classes.push_back(cellClass);
     }
@@ -256,12 +272,13 @@ void paintPattern(QPainter &painter, const QRectF &rect, int pattern, qreal spac
 // --- The page --------------------------------------------------------------------------------
 
 struct Page::Row {
-    enum class Kind { Heading, Class, Ramp, Line };
+    enum class Kind { Heading, Class, Ramp, Gradient, Line };
     Row(Kind kind, const QString &text, const QColor &textColor = kInk, int classIndex = -1)
         : kind(kind)
         , text(text)
         , textColor(textColor)
         , classIndex(classIndex)
+        , rows(kind == Kind::Gradient ? kGradientRows : 1)
     {
     }
 
@@ -269,6 +286,7 @@ struct Page::Row {
     QString text;
     QColor textColor;
     int classIndex;
+    int rows; // how deep it is
     QRectF swatch; // placed by placeLegend, in device pixels
     QRectF caption;
 };
@@ -284,6 +302,12 @@ std::vector<Page::Row> Page::legendRows() const
     rows.emplace_back(Kind::Heading, QStringLiteral("Legenda"));
     if (m_content.numberRamp)
         rows.emplace_back(Kind::Ramp, QStringLiteral("do 1 ao 118"));
+    if (m_content.gradient) {
+        const ElementData::GradientScale &scale = ElementData::GradientOf(*m_content.gradient);
+        rows.emplace_back(Kind::Gradient, QString());
+        const QString unit = unitText(scale);
+        rows.emplace_back(Kind::Line, unit.isEmpty() ? scaleName(scale) : scaleName(scale) + QStringLiteral(", ") + unit);
+    }
     for (std::size_t k = 0; k < m_content.classes.size(); ++k)
         rows.emplace_back(Kind::Class, m_content.classes[k].caption, kInk, int(k));
     // In black and white the text colours of the states are all but black: no legend for them.
@@ -417,6 +441,11 @@ QSizeF Page::placeLegend(const Fonts &fonts, Arrangement arrangement, int fit, Q
     const auto placeRow = [&](Row &row, QPointF at) {
         row.swatch = QRectF();
         qreal textLeft = at.x();
+        if (row.kind == Row::Kind::Gradient) {
+            row.swatch = QRectF(at, QSizeF(kGradientLength * m_millimetre * m_fontScale, row.rows * rowHeight));
+            row.caption = QRectF(row.swatch.topRight(), QSizeF(0, row.swatch.height()));
+            return row.swatch.width();
+        }
         if (row.kind == Row::Kind::Class || row.kind == Row::Kind::Ramp) {
             const qreal swatchWidth = row.kind == Row::Kind::Ramp ? swatch * kRampPerSwatch : swatch;
             row.swatch = QRectF(at.x(), at.y() + (rowHeight - swatch) / 2, swatchWidth, swatch);
@@ -432,22 +461,32 @@ QSizeF Page::placeLegend(const Fonts &fonts, Arrangement arrangement, int fit, Q
     for (const auto &[first, end] : sections) {
         const bool headed = m_rows[first].kind == Row::Kind::Heading;
         const std::size_t itemsFrom = headed ? first + 1 : first;
-        const int items = int(end - itemsFrom);
-        const int deep = std::max(1, arrangement == Arrangement::Under ? fit : (items + fit - 1) / std::max(1, fit));
+        // Rows deep: a gradient's bar takes more than one.
+        int rowsNeeded = 0, deepest = 1;
+        for (std::size_t k = itemsFrom; k < end; ++k) {
+            rowsNeeded += m_rows[k].rows;
+            deepest = std::max(deepest, m_rows[k].rows);
+        }
+        const int deep = std::max(deepest, arrangement == Arrangement::Under ? fit : (rowsNeeded + fit - 1) / std::max(1, fit));
         const QPointF itemsAt = sectionAt + QPointF(0, headed ? rowHeight : 0);
         qreal sectionWidth = headed ? placeRow(m_rows[first], sectionAt) : 0;
         qreal columnLeft = 0;
         qreal columnWidth = 0;
-        for (int k = 0; k < items; ++k) {
-            if (k > 0 && k % deep == 0) {
+        int slot = 0, usedDeep = 0;
+        for (std::size_t k = itemsFrom; k < end; ++k) {
+            Row &row = m_rows[k];
+            if (slot > 0 && slot + row.rows > deep) {
                 columnLeft += columnWidth + columnGap;
                 columnWidth = 0;
+                slot = 0;
             }
-            const QPointF at = itemsAt + QPointF(columnLeft, (k % deep) * rowHeight);
-            columnWidth = std::max(columnWidth, placeRow(m_rows[itemsFrom + std::size_t(k)], at));
+            const QPointF at = itemsAt + QPointF(columnLeft, slot * rowHeight);
+            columnWidth = std::max(columnWidth, placeRow(row, at));
             sectionWidth = std::max(sectionWidth, columnLeft + columnWidth);
+            slot += row.rows;
+            usedDeep = std::max(usedDeep, slot);
         }
-        const qreal sectionHeight = (headed ? rowHeight : 0) + std::min(items, deep) * rowHeight;
+        const qreal sectionHeight = (headed ? rowHeight : 0) + usedDeep * rowHeight;
         if (arrangement == Arrangement::Under) {
             size = QSizeF(sectionAt.x() - origin.x() + sectionWidth, std::max(size.height(), sectionHeight));
             sectionAt.rx() += sectionWidth + columnGap * 2;
@@ -483,7 +522,7 @@ QRectF Page::swatchRect(int classIndex) const
 QRectF Page::rampRect() const
 {
     for (const Row &row : m_rows)
-        if (row.kind == Row::Kind::Ramp)
+        if (row.kind == Row::Kind::Ramp || row.kind == Row::Kind::Gradient)
             return row.swatch;
     return {};
 }
@@ -574,6 +613,24 @@ void Page::outline(QPainter &painter, const QRectF &rect) const
     painter.restore();
 }
 
+// The legend panel's bar and numbers, at the size of the page's type: its lengths are screen
+// pixels, so its type is given in them too, not in points the device would size again.
+void Page::paintGradient(QPainter &painter, const QRectF &rect) const
+{
+    const qreal scale = m_millimetre * 25.4 / kBarDpi * m_fontScale;
+    if (!m_content.gradient || !(scale > 0))
+        return;
+    painter.save();
+    painter.translate(rect.topLeft());
+    painter.scale(scale, scale);
+    QFont font = pageFont(kLegendPoints);
+    font.setPixelSize(kBarTypePixels);
+    painter.setFont(font);
+    paintGradientBar(painter, QRectF(QPointF(), rect.size() / scale), ElementData::GradientOf(*m_content.gradient),
+                     std::nullopt, kInk, m_ink == Ink::Colour ? BarInk::Colour : BarInk::Grey);
+    painter.restore();
+}
+
 void Page::paintLegend(QPainter &painter) const
 {
     const QFont font = painter.font();
@@ -596,6 +653,9 @@ void Page::paintLegend(QPainter &painter) const
             outline(painter, row.swatch);
             break;
         }
+        case Row::Kind::Gradient:
+            paintGradient(painter, row.swatch);
+            continue;
         case Row::Kind::Heading:
         case Row::Kind::Line:
             break;

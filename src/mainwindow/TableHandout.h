@@ -1,6 +1,8 @@
 #pragma once
 
 #include "elementdata/ElementData.h"
+#include "elementdata/ElementValues.h"
+#include "mainwindow/TemperatureLegend.h"
 
 #include <QFont>
 #include <QRect>
@@ -54,13 +56,18 @@ struct Content {
     std::vector<CellClass> classes;
     std::array<int, ElementData::kElementCount> cellClass{}; // index into classes
     bool numberRamp = false; // colours run from the first cell to the last: one bar, no classes
+    // The cells with a value wear its colour on this gradient, whose bar the legend shows; they
+    // belong to no class (index -1), the cells without one to "Sem dados".
+    std::optional<ElementData::Property> gradient;
     QString footLine;
 };
 
-// The page of `table` as it is painted now under `scheme`. Classes: a family scheme's family
-// and "Demais elementos"; otherwise the rows of the scheme's legend that explain a cell, in
-// the legend's order, and "Demais elementos" for cells that none explains.
-Content makeContent(const PeriodicTable &table, const SchemeRow &scheme, std::vector<TableCaption> captions);
+// The page of `table` as it is painted now under `scheme`, at `kelvin` for the state at any
+// temperature, which the title then gives. Classes: a family scheme's family and "Demais
+// elementos"; otherwise the rows of the scheme's legend that explain a cell, in the legend's
+// order, and "Demais elementos" for cells that none explains.
+Content makeContent(const PeriodicTable &table, const SchemeRow &scheme, std::vector<TableCaption> captions,
+                    double kelvin = TemperatureLegend::kStartKelvin);
 
 // How many different greys and hatches black and white has; a scheme with more classes than
 // this repeats them.
@@ -89,7 +96,7 @@ public:
     QRectF cellRect(int index) const;            // where cell `index` stands on the page
     QRectF tableToPage(const QRectF &inTable) const; // a place of the table's coordinates on the page
     QRectF swatchRect(int classIndex) const;     // of the class's legend row; empty if none
-    QRectF rampRect() const;                     // the number ramp's bar; empty if none
+    QRectF rampRect() const;                     // the number ramp's or gradient's bar; empty if none
 
 private:
     struct Row;
@@ -100,6 +107,7 @@ private:
     bool layOut(const Fonts &fonts, const QRectF &area);
     QSizeF placeLegend(const Fonts &fonts, Arrangement arrangement, int fit, QPointF origin);
     void paintTable(QPainter &painter) const;
+    void paintGradient(QPainter &painter, const QRectF &rect) const;
     void paintCaptions(QPainter &painter) const;
     void paintLegend(QPainter &painter) const;
     void paintCellFill(QPainter &painter, const QRectF &rect, ElementData::ColorValue color, int pattern) const;
