@@ -516,9 +516,12 @@ void TestHandout::writesFiles_data()
 {
     QTest::addColumn<TablePrinting::Format>("format");
     QTest::addColumn<QString>("name");
-    QTest::newRow("PDF") << TablePrinting::Format::Pdf << "tabela.pdf";
-    QTest::newRow("SVG") << TablePrinting::Format::Svg << "tabela.SVG";
-    QTest::newRow("PNG") << TablePrinting::Format::Png << "tabela.png";
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("PDF") << TablePrinting::Format::Pdf << "tabela.pdf" << "Blocos s, p, d, f";
+    QTest::newRow("SVG") << TablePrinting::Format::Svg << "tabela.SVG" << "Blocos s, p, d, f";
+    QTest::newRow("SVG, a gradient's bar") << TablePrinting::Format::Svg << "densidade.svg" << "Densidade";
+    QTest::newRow("PNG") << TablePrinting::Format::Png << "tabela.png" << "Blocos s, p, d, f";
+    QTest::newRow("PNG, a gradient's bar") << TablePrinting::Format::Png << "condutividade.png" << "Condutividade Elétrica";
 }
 
 // Each file holds the page: a PDF of one A4 landscape page of vectors, an SVG of vectors whose
@@ -527,10 +530,10 @@ void TestHandout::writesFiles()
 {
     QFETCH(TablePrinting::Format, format);
     QFETCH(QString, name);
+    QFETCH(QString, scheme);
     QCOMPARE(TablePrinting::formatOf(name), format);
     PaintedTable painted;
-    const handout::Content content =
-        handout::makeContent(painted.table, painted.paint(QStringLiteral("Blocos s, p, d, f")), {});
+    const handout::Content content = handout::makeContent(painted.table, painted.paint(scheme), {});
     const QPageLayout layout = paper(QPageSize::A4, QPageLayout::Landscape);
     QTemporaryDir folder;
     const QString path = folder.filePath(name);
@@ -589,6 +592,14 @@ void TestHandout::writesFiles()
                                   QRect(cell.left(), cell.top(), band, cell.height()),
                                   QRect(cell.right() - band, cell.top(), band, cell.height())})
             QVERIFY2(inkIn(shown, edge.adjusted(2, 2, -2, -2)) == 0, qPrintable(QStringLiteral("cell %1").arg(i + 1)));
+    }
+    // A gradient's numbers stand under its bar, in type that keeps to the legend.
+    if (content.gradient) {
+        const QRectF bar = page.rampRect();
+        QVERIFY(inkIn(shown, QRectF(bar.left(), bar.center().y(), bar.width(), bar.height() / 2).toAlignedRect()) > 0);
+        const QRectF legend = page.legendRect();
+        const QRectF below(legend.left(), legend.bottom() + 2, legend.width(), page.footRect().top() - legend.bottom() - 4);
+        QCOMPARE(inkIn(shown, below.toAlignedRect()), 0);
     }
 }
 
