@@ -111,6 +111,7 @@ private Q_SLOTS:
     void selectedCellIsMarked();
     void everyRouteMovesTheSelectedCell_data();
     void everyRouteMovesTheSelectedCell();
+    void searchBoxSaysWhatItFound();
     void startElementHasTheFocus();
 
 private:
@@ -430,6 +431,27 @@ void TestAccessibility::everyRouteMovesTheSelectedCell()
     QVERIFY(now.selected);
     QCOMPARE(bool(now.focused), tableFocused);
     QCOMPARE(node->focusChild() == node->child(target - 1), tableFocused);
+}
+
+// The focus stays in the search box, so the box tells a screen reader which element it
+// selected, until the user types again.
+void TestAccessibility::searchBoxSaysWhatItFound()
+{
+    auto *box = control<QLineEdit>(main.get(), QStringLiteral("txtBusca"));
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(box);
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("fe"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(node->text(QAccessible::Description), QStringLiteral("Selecionado: Ferro, 26"));
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("u"));
+    QTest::keyClick(box, Qt::Key_Enter);
+    QCOMPARE(node->text(QAccessible::Description), QStringLiteral("Selecionado: Urânio, 92"));
+
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(node->text(QAccessible::Description), box->toolTip()); // what it says of itself
+    box->clear();
 }
 
 // Start-up selects while the window is hidden; once shown, the table has the focus and the

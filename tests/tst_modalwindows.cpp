@@ -213,6 +213,10 @@ bool TestModalWindows::behindModalWindow(const std::function<void()> &opener, co
             }
         });
         intruders.start(10);
+        // The window is on screen before it is active; the table's focus mark changes in
+        // between, so the state is taken once it has the focus.
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCoreApplication::processEvents();
         before = stateOf(window.get());
         route(window.get());
         settle();

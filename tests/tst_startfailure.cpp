@@ -112,7 +112,9 @@ void TestStartFailure::withoutFontsStillStarts()
     QProcess process;
     start(process, {QStringLiteral("QT_QPA_PLATFORM=offscreen"), "FONTCONFIG_FILE=" + config.fileName()});
     QString error;
-    QTRY_VERIFY_WITH_TIMEOUT((error += QString::fromUtf8(process.readAllStandardError())).contains(QLatin1Char('\n'))
+    // Qt may say something of its own first (no XDG_RUNTIME_DIR, say): wait for our line.
+    QTRY_VERIFY_WITH_TIMEOUT((error += QString::fromUtf8(process.readAllStandardError()))
+                                     .contains(QStringLiteral("fonts-liberation"))
                                  || process.state() == QProcess::NotRunning,
                              60000);
     // The line comes once the window is built; the program goes on to run.

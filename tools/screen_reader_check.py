@@ -89,10 +89,13 @@ def inside(program):
             return
         if name in names:
             events.append((event.type, event.detail1, name))
+        elif event.type.startswith("object:property-change:accessible-description"):
+            events.append(("description", 0, "%s: %s" % (name, event.source.description)))
 
     pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused",
                                            "object:state-changed:selected", "object:selection-changed",
-                                           "object:active-descendant-changed", "focus:")
+                                           "object:active-descendant-changed", "focus:",
+                                           "object:property-change:accessible-description")
     context = GLib.MainContext.default()
 
     def pump(seconds):
@@ -159,6 +162,9 @@ def inside(program):
         if table_focused:
             check(("object:state-changed:focused", 1, new) in events,
                   "%s: the focus lands on %s, which the screen reader speaks" % (title, new))
+        else:
+            said = "Localizar elemento: Selecionado: " + new
+            check(("description", 0, said) in events, "%s: the focused box now says %r" % (title, said))
 
     app.terminate()
     window_manager.terminate()

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/ElementSearch.h"
+#include "mainwindow/PeriodicTable.h"
 #include "mainwindow/SearchBox.h"
 #include "windows/AboutWindow.h"
 #include "windows/MoreInfoWindow.h"
@@ -42,6 +43,7 @@ void MainWindow::cmdBusca_Click()
         break;
     case search::Action::Select:
         cmbN->setCurrentIndex(outcome.atomicNumber - 1);
+        txtBusca->announceFound(pctTabela->cellAccessibleName(outcome.atomicNumber - 1));
         break;
     case search::Action::MoreInfo:
         loadMoreInfoWindow()->exec();

@@ -7,6 +7,14 @@ namespace zelmora {
 SearchBox::SearchBox(QWidget *parent)
     : QLineEdit(parent)
 {
+    // Back to the tool tip, which describes the box while nothing is found.
+    connect(this, &QLineEdit::textEdited, this, [this] { setAccessibleDescription(QString()); });
+}
+
+// Qt tells screen readers of the change, which they speak for the focused box.
+void SearchBox::announceFound(const QString &element)
+{
+    setAccessibleDescription(QStringLiteral("Selecionado: ") + element);
 }
 
 void SearchBox::keyPressEvent(QKeyEvent *event)
