@@ -51,7 +51,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.zelmora.example)
-# dpkg-shlibdeps adds the libraries the program links (Qt 6 Widgets, Gui, Core, Svg, libstdc++);
+# dpkg-shlibdeps adds the libraries the program links (Qt 6 Widgets, Gui, Core, Svg, Print Support, libstdc++);
 # what Qt loads at run time and the fonts the windows are laid out for are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")

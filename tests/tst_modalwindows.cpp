@@ -11,6 +11,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDialog>
 #include <QCryptographicHash>
 #include <QImage>
 #include <QLineEdit>
@@ -156,6 +158,7 @@ private Q_SLOTS:
     void everyModalWindowHolds_data();
     void everyModalWindowHolds();
     void demoGoesOnBehindKeywordWindow();
+    void completerOfModalWindowTakesKeys();
 
 private:
     // Opens a modal window with `opener`; while it is open, takes the state, runs `route`, and
@@ -352,6 +355,27 @@ void TestModalWindows::demoGoesOnBehindKeywordWindow()
     QVERIFY(watch.handled());
     QCOMPARE(selected, 29);
     QCOMPARE(guitest::textOf(window.get(), QStringLiteral("lblZ")), QStringLiteral("30"));
+}
+
+// A completer's list has no parent window, yet it belongs to the modal window whose box it
+// completes (a file name in the save dialog): the keys typed while it shows reach the box.
+void TestModalWindows::completerOfModalWindowTakesKeys()
+{
+    QDialog dialog(window.get());
+    auto *box = new QLineEdit(&dialog);
+    box->setCompleter(new QCompleter(QStringList{QStringLiteral("tabela.pdf"), QStringLiteral("tubo.png")}, box));
+    QString typed;
+    guitest::ModalWatch watch([&](QWidget *) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_T);
+        QWidget *list = box->completer()->popup();
+        QVERIFY(QTest::qWaitFor([&] { return list->isVisible(); }));
+        QTest::keyClicks(list, QStringLiteral("ab"));
+        typed = box->text();
+    });
+    dialog.exec();
+    QVERIFY(watch.handled());
+    QCOMPARE(typed, QStringLiteral("tab"));
 }
 
 QTEST_MAIN(TestModalWindows)

@@ -10,6 +10,7 @@
 #include "widgets/Palette.h"
 #include "widgets/Twips.h"
 
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -29,6 +30,7 @@ Q_DECLARE_METATYPE(Qt::MouseButton)
 namespace {
 
 constexpr int kIron = 25;
+constexpr int kNoMenu = -2; // no menu asked for
 constexpr QRgb kCanvas = 0xFF2C3C4C; // the canvas colour 0x4C3C2C as the screen shows it
 
 enum class Route { Widget, PaintRoutine };
@@ -124,9 +126,12 @@ private Q_SLOTS:
     void captionsDrawAsLabels();
     void paintsOnAPrinterSizedImage();
     void pictureLayers();
+    void pictureOptions();
     void repaintsOnlyWhatChanged();
     void pressesAndClicks_data();
     void pressesAndClicks();
+    void menuFromKeyboard_data();
+    void menuFromKeyboard();
     void toolTipsByPlace();
     void indexesOutOfRange_data();
     void indexesOutOfRange();
@@ -358,6 +363,54 @@ void TestPeriodicTable::pictureLayers()
     }
 }
 
+// A picture for paper: a part of the table mapped onto the target and clipped to it, cells
+// filled by the caller, one ink for the captions, the selected cell like any other.
+void TestPeriodicTable::pictureOptions()
+{
+    table->setSelectedCell(kIron);
+    table->setCellText(kIron, QStringLiteral("Fe\r\n26"));
+    const QRect iron = table->cellRect(kIron);
+    QImage image(iron.size() * 4, QImage::Format_ARGB32);
+    const QRectF target(QPointF(), QSizeF(image.size()));
+    const auto picture = [&](const PeriodicTable::PictureOptions &options) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        table->paint(painter, target, options);
+        return image.copy();
+    };
+
+    PeriodicTable::PictureOptions plain;
+    plain.layers = PeriodicTable::Layer::Cells;
+    plain.source = iron;
+    plain.markSelectedCell = false;
+    const QImage unmarked = picture(plain);
+    const QRgb back = toQColor(table->cellBackColor(kIron)).rgb();
+    for (const QPoint corner : {QPoint(1, 1), QPoint(image.width() - 2, image.height() - 2)})
+        QCOMPARE(unmarked.pixel(corner), back); // no neighbour, no border
+    table->setSelectedCell(-1);
+    QCOMPARE(picture(plain), unmarked);
+
+    QList<int> filled;
+    PeriodicTable::PictureOptions patterned = plain;
+    patterned.fillCell = [&](QPainter &painter, const QRectF &cell, int index) {
+        QCOMPARE(cell, QRectF(table->cellRect(index)));
+        filled << index;
+        painter.fillRect(cell, Qt::green);
+    };
+    patterned.captionColor = QColor(Qt::red);
+    const QImage ink = picture(patterned);
+    QCOMPARE(filled, QList<int>{kIron}); // only the cells in the part painted
+    QCOMPARE(ink.pixel(1, 1), QColor(Qt::green).rgb());
+    bool red = false;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x) {
+            const QColor pixel = ink.pixelColor(x, y);
+            QVERIFY2(pixel.blue() == 0, "only green and red");
+            red = red || pixel == Qt::red;
+        }
+    QVERIFY(red);
+}
+
 // A selection repaints the two cells with their frames, a colour one cell; choosing the
 // selected cell again, nothing; a batch, its cells at its end; the keyboard focus, the edge.
 void TestPeriodicTable::repaintsOnlyWhatChanged()
@@ -428,6 +481,7 @@ void TestPeriodicTable::pressesAndClicks_data()
     QTest::addColumn<QPoint>("releaseAt");
     QTest::addColumn<int>("pressed");
     QTest::addColumn<int>("clicked");
+    QTest::addColumn<int>("menu"); // the cell the menu is asked for on
     constexpr int kNone = -1;
     const PeriodicTable grid;
     const QPoint iron = grid.cellRect(kIron).center();
@@ -436,14 +490,19 @@ void TestPeriodicTable::pressesAndClicks_data()
     const QPoint gap = grid.cellRect(kIron).topRight() + QPoint(1, 2);
     // Period 6, group 3: the lanthanides' marker stands there, no cell.
     const QPoint marker = zelmora::twipsRect(zelmora::grid::columnLeft(3), zelmora::grid::rowTop(6), 435, 405).center();
-    QTest::newRow("left on a cell") << Qt::LeftButton << iron << iron << kIron << kIron;
-    QTest::newRow("left, released on its edge") << Qt::LeftButton << iron << ironEdge << kIron << kIron;
-    QTest::newRow("right presses, never clicks") << Qt::RightButton << iron << iron << kIron << kNone;
-    QTest::newRow("middle presses") << Qt::MiddleButton << cobalt << cobalt << kIron + 1 << kNone;
-    QTest::newRow("released on another cell") << Qt::LeftButton << iron << cobalt << kIron << kNone;
-    QTest::newRow("between two cells") << Qt::LeftButton << gap << gap << kNone << kNone;
-    QTest::newRow("where the lanthanides are cut out") << Qt::LeftButton << marker << marker << kNone << kNone;
-    QTest::newRow("off the grid") << Qt::LeftButton << QPoint(1, 1) << QPoint(1, 1) << kNone << kNone;
+    QTest::newRow("left on a cell") << Qt::LeftButton << iron << iron << kIron << kIron << kNoMenu;
+    QTest::newRow("left, released on its edge") << Qt::LeftButton << iron << ironEdge << kIron << kIron << kNoMenu;
+    QTest::newRow("right presses, the menu at the release") << Qt::RightButton << iron << iron << kIron << kNone
+                                                             << kIron;
+    QTest::newRow("right, released on another cell") << Qt::RightButton << iron << cobalt << kIron << kNone
+                                                      << kIron + 1;
+    QTest::newRow("right between two cells") << Qt::RightButton << gap << gap << kNone << kNone << kNone;
+    QTest::newRow("middle presses") << Qt::MiddleButton << cobalt << cobalt << kIron + 1 << kNone << kNoMenu;
+    QTest::newRow("released on another cell") << Qt::LeftButton << iron << cobalt << kIron << kNone << kNoMenu;
+    QTest::newRow("between two cells") << Qt::LeftButton << gap << gap << kNone << kNone << kNoMenu;
+    QTest::newRow("where the lanthanides are cut out") << Qt::LeftButton << marker << marker << kNone << kNone
+                                                        << kNoMenu;
+    QTest::newRow("off the grid") << Qt::LeftButton << QPoint(1, 1) << QPoint(1, 1) << kNone << kNone << kNoMenu;
 }
 
 void TestPeriodicTable::pressesAndClicks()
@@ -453,16 +512,63 @@ void TestPeriodicTable::pressesAndClicks()
     QFETCH(QPoint, releaseAt);
     QFETCH(int, pressed);
     QFETCH(int, clicked);
+    QFETCH(int, menu);
     QSignalSpy presses(table, &PeriodicTable::cellPressed);
     QSignalSpy clicks(table, &PeriodicTable::cellClicked);
+    QList<int> menus;
+    qsizetype pressesBeforeMenu = -1;
+    connect(table, &PeriodicTable::contextMenuRequested, this, [&](int index, const QPoint &globalPos) {
+        menus << index;
+        pressesBeforeMenu = presses.size();
+        QCOMPARE(globalPos, table->mapToGlobal(releaseAt));
+    });
     QTest::mousePress(table, button, Qt::NoModifier, pressAt);
     QTest::mouseRelease(table, button, Qt::NoModifier, releaseAt);
+    QCOMPARE(menus, menu == kNoMenu ? QList<int>() : QList<int>{menu});
+    if (menu != kNoMenu)
+        QCOMPARE(pressesBeforeMenu, presses.size()); // the press has selected before the menu opens
     QCOMPARE(presses.size(), pressed < 0 ? 0 : 1);
     if (pressed >= 0)
         QCOMPARE(presses.first(), (QVariantList{pressed, QVariant::fromValue(button)}));
     QCOMPARE(clicks.size(), clicked < 0 ? 0 : 1);
     if (clicked >= 0)
         QCOMPARE(clicks.first().first().toInt(), clicked);
+}
+
+void TestPeriodicTable::menuFromKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("reason"); // -1: the key alone, else a context-menu event of that reason
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << -1 << true;
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << -1 << true;
+    QTest::newRow("F10 alone") << int(Qt::Key_F10) << int(Qt::NoModifier) << -1 << false;
+    QTest::newRow("Ctrl+F10") << int(Qt::Key_F10) << int(Qt::ControlModifier) << -1 << false;
+    QTest::newRow("the window system's menu key") << 0 << 0 << int(QContextMenuEvent::Keyboard) << true;
+    QTest::newRow("the window system's right press") << 0 << 0 << int(QContextMenuEvent::Mouse) << false;
+}
+
+// The keyboard asks for the menu at the selected cell.
+void TestPeriodicTable::menuFromKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, reason);
+    QFETCH(bool, asked);
+    table->setSelectedCell(kIron);
+    QSignalSpy menus(table, &PeriodicTable::contextMenuRequested);
+    if (reason < 0) {
+        QTest::keyClick(table, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    } else {
+        const QPoint at(2, 2);
+        QContextMenuEvent event(QContextMenuEvent::Reason(reason), at, table->mapToGlobal(at));
+        QCoreApplication::sendEvent(table, &event);
+        QVERIFY(event.isAccepted()); // the right press's event goes no further either
+    }
+    QCOMPARE(menus.size(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(menus.first(), (QVariantList{kIron, table->mapToGlobal(table->cellRect(kIron).center())}));
 }
 
 void TestPeriodicTable::toolTipsByPlace()

@@ -166,7 +166,8 @@ void sendDrop(QWidget *target, const QString &text)
     QCoreApplication::sendEvent(target, &drop);
 }
 
-// Opens the context menu, checks that it offers no edit, then runs every action it enables.
+// Opens the context menu, checks that it offers no edit, then runs every action it enables;
+// a window one opens (printing the report) is closed again.
 void useContextMenu(QWidget *box)
 {
     QWidget *target = surface(box);
@@ -182,9 +183,16 @@ void useContextMenu(QWidget *box)
             if (action->objectName() == QLatin1String(edit))
                 QVERIFY2(!action->isEnabled(), edit);
     for (QAction *action : actions)
-        if (action->isEnabled() && !action->menu())
+        if (action->isEnabled() && !action->menu()) {
+            guitest::ModalWatch closes([](QWidget *) {});
             action->trigger();
+        }
     menu->close();
+    // A window an action opened took the keyboard away with it.
+    if (!box->hasFocus()) {
+        QVERIFY(guitest::showActive(box->window()));
+        box->setFocus();
+    }
 }
 
 void accessibilityEdit(QWidget *box)

@@ -3,6 +3,7 @@
 
 #include "elementdata/ElementData.h"
 #include "elementdata/LatticeTable.h"
+#include "elementdata/SchemeLegends.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -156,6 +157,8 @@ private Q_SLOTS:
     void crystalLattice_data();
     void crystalLattice();
     void latticeTableMatchesLatticeNames();
+    void legendRowOfCell_data();
+    void legendRowOfCell();
 };
 
 void TestSchemeColors::boundaries_data()
@@ -344,6 +347,43 @@ void TestSchemeColors::latticeTableMatchesLatticeNames()
             rows += lattice.name == name ? 1 : 0;
         QVERIFY2(rows == (name == "---" ? 0 : 1), qPrintable(QStringLiteral("Z=%1").arg(z)));
     }
+}
+
+// A printed legend names the class of every cell, also where the cells take a shade of their own.
+void TestSchemeColors::legendRowOfCell_data()
+{
+    QTest::addColumn<int>("legend");
+    QTest::addColumn<uint>("cellColor");
+    QTest::addColumn<QString>("caption"); // empty: no row explains it
+
+    QTest::newRow("summary, 113's own shade") << int(Legend::Summary) << 0xEF9A45u << "Outros Metais";
+    QTest::newRow("summary, other metals") << int(Legend::Summary) << 0xEE9944u << "Outros Metais";
+    QTest::newRow("summary, hydrogen") << int(Legend::Summary) << 0xFFFFFFu << "Hidrogênio";
+    QTest::newRow("thermal, above 232") << int(Legend::ThermalConductivity) << 0x538BADu
+                                        << "Maior que 232 W/(m·K)";
+    QTest::newRow("coinage, not used") << int(Legend::CoinageMetals) << 0xD1C9B8u << "Não usados";
+    QTest::newRow("coinage, used") << int(Legend::CoinageMetals) << 0x50EEFFu << "Usados para fabricação de moedas";
+    QTest::newRow("transfermium, the others") << int(Legend::Transfermium) << 0xD1C9B8u << "";
+    QTest::newRow("superconductors, the others") << int(Legend::Superconductivity) << 0xD1C9B8u << "";
+    QTest::newRow("biological, low impact") << int(Legend::BiologicalEffect) << 0xD1C9B8u << "Baixo Impacto";
+    QTest::newRow("state, no data") << int(Legend::PhysicalState) << 0xD1C9B8u << "Sem dados";
+    QTest::newRow("lattice, cubic") << int(Legend::CrystalLattice) << 0x99A8FFu << "Cúbica";
+    QTest::newRow("lattice, no lattice") << int(Legend::CrystalLattice) << 0xD1C9B8u << "";
+    QTest::newRow("block, a colour of none") << int(Legend::Block) << 0x123456u << "";
+    QTest::newRow("any temperature, gas") << int(Legend::StateAtTemperature) << 0x00D189u << "Gasoso";
+    QTest::newRow("any temperature, no data") << int(Legend::StateAtTemperature) << 0xD1C9B8u << "Sem dados";
+    QTest::newRow("a gradient, no value") << int(Legend::ValueGradient) << 0xD1C9B8u << "Sem dados";
+    QTest::newRow("a gradient, a value's colour") << int(Legend::ValueGradient) << 0x00D189u << "";
+    QTest::newRow("a legend of none") << kLegendCount << 0xEE9944u << "";
+}
+
+void TestSchemeColors::legendRowOfCell()
+{
+    QFETCH(int, legend);
+    QFETCH(uint, cellColor);
+    QFETCH(QString, caption);
+    const std::optional<LegendEntry> row = LegendEntryForCell(Legend(legend), cellColor);
+    QCOMPARE(row ? QString::fromUtf8(row->caption.data(), qsizetype(row->caption.size())) : QString(), caption);
 }
 
 QTEST_APPLESS_MAIN(TestSchemeColors)

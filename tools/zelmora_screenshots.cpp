@@ -7,9 +7,12 @@
 #include "mainwindow/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QLabel>
 #include <QRadioButton>
@@ -58,6 +61,32 @@ void chooseScheme(QWidget &window, const QString &name)
 {
     if (auto *schemes = window.findChild<QComboBox *>(QStringLiteral("cmbTab")))
         schemes->setCurrentIndex(schemes->findText(name));
+}
+
+// The printed page of the table as it stands, through the copy command (Ctrl+Shift+C), which
+// puts the page on the clipboard; in black and white where asked.
+bool savePage(QWidget &window, const QString &dir, const char *name, bool blackAndWhite)
+{
+    auto *copy = window.findChild<QAction *>(QStringLiteral("mnuCopiar"));
+    auto *grey = window.findChild<QAction *>(QStringLiteral("mnuPretoBranco"));
+    if (!copy || !grey)
+        return false;
+    grey->setChecked(blackAndWhite);
+    // It says the page was copied, in a modal message.
+    QTimer::singleShot(0, [] {
+        if (QWidget *message = QApplication::activeModalWidget())
+            message->close();
+    });
+    copy->trigger();
+    grey->setChecked(false);
+    const QImage page = QApplication::clipboard()->image();
+    const QString path = QDir(dir).filePath(QLatin1String(name) + QStringLiteral(".png"));
+    if (page.isNull() || !page.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
 }
 
 // The offscreen platform reads its screens from a file named in the platform argument.
@@ -161,6 +190,23 @@ int main(int argc, char *argv[])
     }
     window.showNormal();
     QApplication::processEvents();
+
+    struct PageShot {
+        const char *name;
+        const char *scheme;
+        bool blackAndWhite;
+    };
+    for (const PageShot &page : {PageShot{"pagina-descoberta", "Data da Descoberta", false},
+                                 PageShot{"pagina-resumo-pb", "Propriedades (Resumo)", true},
+                                 PageShot{"pagina-densidade", "Densidade", false},
+                                 PageShot{"pagina-densidade-pb", "Densidade", true},
+                                 PageShot{"pagina-temperatura", "Estado a Qualquer Temperatura", false}}) {
+        chooseScheme(window, QLatin1String(page.scheme));
+        QApplication::processEvents();
+        ok = savePage(window, outDir, page.name, page.blackAndWhite) && ok;
+    }
+    chooseScheme(window, QStringLiteral("Propriedades (Resumo)"));
+
     ok = saveModal(window, "cmdNox", outDir, "frmNox", [&outDir](QWidget &chart) {
              // The light version, as the clipboard gets it.
              const auto *light = chart.findChild<QLabel *>(QStringLiteral("imgNOXClara"));

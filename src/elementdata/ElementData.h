@@ -14,6 +14,10 @@ namespace ElementData {
 
 constexpr std::int16_t kElementCount = 118;
 
+// When the built-in data was last brought up to date, as the About window and printed pages
+// give it.
+inline constexpr std::string_view kDataDate = "12 / 2026";
+
 // Slot numbers of an ElementRecord; the main window's value boxes are numbered after them.
 enum Slot : std::size_t {
     Name = 0,

@@ -341,12 +341,47 @@ constexpr std::array<std::span<const LegendEntry>, kLegendCount> kLegends = {
     Rows(kTemperatureLegend),       kGradientNoDataRow,
 };
 
+// The classes behind each legend, in the same order. The lattice legend's rows are the lattice
+// table's, the state at any temperature's have swatches of their own, and a gradient's one row
+// stands for no class: those rows are found by their colour.
+constexpr std::array<ClassTable, kLegendCount> kLegendClasses = {
+    summary::kClasses,           biological::kClasses, state::kAt700C, discovery::kClasses,
+    superconductivity::kClasses, block::kClasses,      ClassTable{},   radius::kClasses,
+    thermal::kClasses,           coinage::kClasses,    transfermium::kClasses,
+    ClassTable{},                ClassTable{},
+};
+
 } // namespace
 
 std::span<const LegendEntry> LegendEntries(Legend legend)
 {
     const auto index = static_cast<std::size_t>(legend);
     return index < kLegends.size() ? kLegends[index] : std::span<const LegendEntry>{};
+}
+
+std::optional<LegendEntry> LegendEntryForCell(Legend legend, ColorValue cellColor)
+{
+    const std::span<const LegendEntry> rows = LegendEntries(legend);
+    const auto rowWhere = [&](auto matches) -> std::optional<LegendEntry> {
+        for (const LegendEntry &row : rows)
+            if (matches(row))
+                return row;
+        return std::nullopt;
+    };
+    const auto index = static_cast<std::size_t>(legend);
+    if (index >= kLegendClasses.size())
+        return std::nullopt;
+    for (const SchemeClass &c : kLegendClasses[index]) {
+        if (c.color != cellColor)
+            continue;
+        // A class without a swatch of its own is explained by the row of the same caption.
+        if (c.swatch != kNoSwatch)
+            return rowWhere([&](const LegendEntry &row) { return row.swatch == c.swatch; });
+        if (c.caption.empty())
+            return std::nullopt;
+        return rowWhere([&](const LegendEntry &row) { return row.caption == c.caption; });
+    }
+    return rowWhere([&](const LegendEntry &row) { return row.color == cellColor; });
 }
 
 ColorValue SummaryColor(std::int16_t z)

@@ -6,6 +6,7 @@
 #include "elementdata/ElementData.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -38,6 +39,11 @@ inline constexpr int kLegendCount = 13;
 
 // The rows of `legend`, top to bottom.
 std::span<const LegendEntry> LegendEntries(Legend legend);
+
+// The row of `legend` that explains a cell painted `cellColor`: its class's row, also where
+// the cells take a shade of their own beside the swatch's (the hottest conductors, element 113
+// in the summary, the metals not used for coins). None for a colour of no class with a row.
+std::optional<LegendEntry> LegendEntryForCell(Legend legend, ColorValue cellColor);
 
 // The colour a cell opens with: the system's own classification, explained by the summary
 // legend; white outside 1..118.

@@ -8,6 +8,8 @@
 #include "mainwindow/TableGrid.h"
 #include "mainwindow/demo/Demo.h"
 #include "mainwindow/layout/WindowFit.h"
+#include "mainwindow/printing/TableHandout.h"
+#include "mainwindow/printing/TablePrinting.h"
 #include "mainwindow/panels/PropertyPanels.h"
 #include "mainwindow/schemes/CurrentScheme.h"
 #include "mainwindow/schemes/LegendFrame.h"
@@ -17,6 +19,7 @@
 #include "mainwindow/search/SearchBox.h"
 #include "mainwindow/secondarywindows/SecondaryWindows.h"
 #include "mainwindow/table/CellCaptions.h"
+#include "mainwindow/table/GroupLabels.h"
 #include "mainwindow/table/SelectedElementDisplay.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/FocusWatch.h"
@@ -28,6 +31,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -125,6 +129,12 @@ void MainWindow::connectHandlers()
 
     connect(txtBusca, &SearchBox::enterPressed, this, &MainWindow::txtBusca_KeyPress);
     onClick(cmdBusca, &MainWindow::cmdBusca_Click);
+
+    // Printing, saving and copying the table (Ctrl+P, Ctrl+S, Ctrl+Shift+C and the table's
+    // menu) stop the demo first, as the buttons that open windows do.
+    connect(printing, &TablePrinting::openingWindow, demo, &Demo::stop);
+    connect(pctTabela, &PeriodicTable::contextMenuRequested, printing,
+            [this](int, const QPoint &globalPos) { printing->showMenu(globalPos); });
 }
 
 // The demo takes the steps of a user's choices: each selects through its control, so the
@@ -396,9 +406,26 @@ QString MainWindow::reportText() const
     return zelmora::reportText(cmbN->currentText(), selectedElement->symbol(), selectedElement->casNumber(), boxes);
 }
 
+// The table's page as the window shows it now: its scheme, its cells and the captions on the
+// table in the style in force.
+handout::Content MainWindow::handoutContent() const
+{
+    std::vector<handout::TableCaption> captions;
+    for (const QLabel *label : groupLabels->shownLabels())
+        captions.push_back(handout::captionOf(*label));
+    for (const QLabel *marker : markers)
+        if (!marker->isHidden())
+            captions.push_back(handout::captionOf(*marker));
+    const SchemeRow *scheme = schemeNamed(cmbTab->currentText());
+    return handout::makeContent(*pctTabela, scheme ? *scheme : summaryScheme(), std::move(captions),
+                                frmLegenda->temperature());
+}
+
 void MainWindow::cmdRel_Click()
 {
-    windows->openReport(cmbN->currentText(), reportText(), SecondaryWindows::kStopDemoThenFocusTable);
+    const auto record = ElementData::GetElementRecord(std::int16_t(selectedIndex + 1));
+    const QString name = record ? QString::fromStdString((*record)[ElementData::Name]) : QString();
+    windows->openReport(cmbN->currentText(), name, reportText(), SecondaryWindows::kStopDemoThenFocusTable);
 }
 
 void MainWindow::cmdNox_Click() { windows->open(Window::Nox, SecondaryWindows::kStopDemoThenFocusTable); }

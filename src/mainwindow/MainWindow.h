@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elementdata/ElementData.h"
+#include "mainwindow/table/FixedLabels.h"
 #include "mainwindow/table/GroupLabels.h"
 
 #include <QWidget>
@@ -30,6 +31,10 @@ class SearchBox;
 class SecondaryWindows;
 class SelectedElementDisplay;
 class WindowFit;
+class TablePrinting;
+namespace handout {
+struct Content;
+}
 } // namespace zelmora
 
 // The periodic table window (frm1). Constructing it runs the whole start-up while hidden;
@@ -56,6 +61,9 @@ class WindowFit;
 //               and About windows; the report's text
 //   layout/     WindowFit: the window's size on the screen, the view that scrolls, the table
 //               placed when maximised or restored
+//   printing/   TablePrinting (print, save, copy; Ctrl+P, Ctrl+S, Ctrl+Shift+C and the table's
+//               menu) and TableHandout, the page it draws; MainWindow::handoutContent() says
+//               what the window shows
 //   startup/    the application's set-up, the platform check, the font warm-up
 class MainWindow : public QWidget
 {
@@ -138,6 +146,9 @@ private:
     void Picture5_Click();
     void imgVelkarn_Click();
 
+    // The table on paper and in files, as the window shows it now.
+    zelmora::handout::Content handoutContent() const;
+
     // The cell of the element last selected; the Up and Down keys move from it.
     std::int16_t selectedIndex = 0;
 
@@ -146,6 +157,7 @@ private:
     QWidget *picTela = nullptr;
     zelmora::PictureWidget *pctTopo = nullptr;
     zelmora::PeriodicTable *pctTabela = nullptr; // paints the cells lbl(0..117)
+    zelmora::Markers markers{};                  // lblLan1, lblAct1, lblLan2, lblAct2, for printing
     zelmora::LegendFrame *frmLegenda = nullptr;
 
     QWidget *Picture3 = nullptr; // the group-label options
@@ -184,4 +196,5 @@ private:
     zelmora::PropertyPanels *panels = nullptr; // optPropriedades, txtValor(1..22), the notes
     zelmora::Demo *demo = nullptr;             // with the timer tmp
     std::unique_ptr<zelmora::SecondaryWindows> windows; // frm3, frmNox, frm2, frmSobre
+    zelmora::TablePrinting *printing = nullptr;          // the table's page and menu
 };

@@ -12,6 +12,7 @@
 #include "mainwindow/table/GroupLabels.h"
 #include "mainwindow/table/SelectedElementDisplay.h"
 #include "mainwindow/panels/PropertyPanels.h"
+#include "mainwindow/printing/TablePrinting.h"
 #include "mainwindow/ReadOnlyList.h"
 #include "mainwindow/search/SearchBox.h"
 #include "mainwindow/schemes/SchemeTable.h"
@@ -173,6 +174,7 @@ void MainWindow::buildInterface()
     demo = new Demo(this, demoSteps());
     windows = std::make_unique<SecondaryWindows>(
         this, [this] { demo->stop(); }, [this] { focusTable(); });
+    printing = new TablePrinting(this, [this] { return handoutContent(); });
 }
 
 void MainWindow::buildTableCanvas()
@@ -182,7 +184,7 @@ void MainWindow::buildTableCanvas()
     cellCaptions = std::make_unique<CellCaptions>(*pctTabela);
     // Colours and type come from picTela and the window: white on the canvas colour, "MS Sans
     // Serif" 8. Controls set only what differs, which keeps building the table cheap.
-    buildMarkers(pctTabela);
+    markers = buildMarkers(pctTabela);
     groupLabels = std::make_unique<GroupLabels>(pctTabela);
     selectedElement = std::make_unique<SelectedElementDisplay>(pctTabela);
     buildStateLegend(pctTabela);

@@ -7,6 +7,7 @@
 #include "widgets/Twips.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -315,33 +316,46 @@ void PeriodicTable::pressCell(int index)
 
 void PeriodicTable::paint(QPainter &painter, const QRectF &target, Layers layers) const
 {
-    if (width() <= 0 || height() <= 0 || target.isEmpty() || !painter.isActive())
+    PictureOptions options;
+    options.layers = layers;
+    paint(painter, target, options);
+}
+
+void PeriodicTable::paint(QPainter &painter, const QRectF &target, const PictureOptions &options) const
+{
+    const QRectF source = options.source.isEmpty() ? QRectF(rect()) : options.source;
+    if (source.isEmpty() || target.isEmpty() || !painter.isActive())
         return;
     painter.save();
+    if (!options.source.isEmpty())
+        painter.setClipRect(target, Qt::IntersectClip);
     painter.translate(target.topLeft());
-    painter.scale(target.width() / width(), target.height() / height());
-    paintLayers(painter, QRegion(rect()), layers);
+    painter.scale(target.width() / source.width(), target.height() / source.height());
+    painter.translate(-source.topLeft());
+    paintLayers(painter, QRegion(source.toAlignedRect()), options);
     painter.restore();
 }
 
 void PeriodicTable::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    Layers layers = Layer::Cells | Layer::SelectionMark;
+    PictureOptions screen;
+    screen.layers = Layer::Cells | Layer::SelectionMark;
     if (hasFocus())
-        layers |= Layer::FocusMark;
-    paintLayers(painter, event->region(), layers);
+        screen.layers |= Layer::FocusMark;
+    paintLayers(painter, event->region(), screen);
 }
 
 // The one painting routine, in this widget's coordinates; `area` limits the cells painted.
-void PeriodicTable::paintLayers(QPainter &painter, const QRegion &area, Layers layers) const
+void PeriodicTable::paintLayers(QPainter &painter, const QRegion &area, const PictureOptions &options) const
 {
+    const Layers layers = options.layers;
     if (layers & Layer::Background)
         painter.fillRect(rect(), palette().color(backgroundRole()));
     if (layers & Layer::Cells) {
         for (int i = 0; i < kCellCount; ++i)
             if (area.intersects(m_cells[std::size_t(i)].rect))
-                paintCell(painter, i);
+                paintCell(painter, i, options);
     }
     if ((layers & Layer::SelectionMark) && m_selected >= 0 && area.intersects(selectionRect()))
         paintSelectionMark(painter);
@@ -351,15 +365,21 @@ void PeriodicTable::paintLayers(QPainter &painter, const QRegion &area, Layers l
         paintChildren(painter);
 }
 
-void PeriodicTable::paintCell(QPainter &painter, int index) const
+void PeriodicTable::paintCell(QPainter &painter, int index, const PictureOptions &options) const
 {
     const Cell &c = m_cells[std::size_t(index)];
     const DevicePixels pixels(painter);
     const QRect box = pixels.toDevice(c.rect);
-    const QColor textColor = toQColor(c.textColor);
-    pixels.fill(painter, box, toQColor(c.back));
+    const QColor textColor = options.captionColor.value_or(toQColor(c.textColor));
+    if (options.fillCell) {
+        painter.save();
+        options.fillCell(painter, QRectF(c.rect), index);
+        painter.restore();
+    } else {
+        pixels.fill(painter, box, toQColor(c.back));
+    }
 
-    const bool highlighted = index == m_selected;
+    const bool highlighted = index == m_selected && options.markSelectedCell;
     QRect captionBox = c.rect;
     if (highlighted) {
         // The selected cell's single-line border, in its text colour; the frame covers it
@@ -476,6 +496,25 @@ void PeriodicTable::keyPressEvent(QKeyEvent *event)
 {
     Q_EMIT keyDown(event->key());
     event->accept();
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (event->key() == Qt::Key_Menu || shiftF10)
+        requestMenuFromKeyboard();
+}
+
+// The window system may send the menu key as a context-menu event of its own, before the key:
+// the menu that opens then takes the key. A press of the right button sends one too, which is
+// dropped: the menu opens at the release, after the press has selected.
+void PeriodicTable::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse)
+        requestMenuFromKeyboard();
+}
+
+void PeriodicTable::requestMenuFromKeyboard()
+{
+    const QPoint at = m_selected >= 0 ? cellRect(m_selected).center() : rect().center();
+    Q_EMIT contextMenuRequested(m_selected, mapToGlobal(at));
 }
 
 void PeriodicTable::mousePressEvent(QMouseEvent *event)
@@ -493,6 +532,12 @@ void PeriodicTable::mousePressEvent(QMouseEvent *event)
 
 void PeriodicTable::mouseReleaseEvent(QMouseEvent *event)
 {
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::RightButton && rect().contains(at)) {
+        event->accept();
+        Q_EMIT contextMenuRequested(cellAt(at), event->globalPosition().toPoint());
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);
         return;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -107,6 +108,18 @@ public:
     // left as it was. The screen is painted by this same routine.
     void paint(QPainter &painter, const QRectF &target, Layers layers = kPictureLayers) const;
 
+    // A picture that differs from the screen's, as a handout on paper does.
+    struct PictureOptions {
+        Layers layers = kPictureLayers;
+        QRectF source;                // the part of the table mapped onto the target, which clips it; empty: all
+        bool markSelectedCell = true; // the selected cell's bold type and border
+        // Paints a cell's back in its place instead of its colour (a pattern), in the table's
+        // coordinates.
+        std::function<void(QPainter &, const QRectF &cell, int index)> fillCell;
+        std::optional<QColor> captionColor; // one ink for every caption instead of the state colours
+    };
+    void paint(QPainter &painter, const QRectF &target, const PictureOptions &options) const;
+
 Q_SIGNALS:
     // A mouse press on a cell, with any button, and a click: a left press and release on the
     // same cell.
@@ -114,6 +127,11 @@ Q_SIGNALS:
     void cellClicked(int index);
     // Every key pressed while the table has the focus; the arrows never move the focus.
     void keyDown(int key);
+    // The table's menu is asked for: the right button released over the table (its press
+    // has gone out as cellPressed before), or the menu key or Shift+F10. `index` is the cell
+    // under the mouse, or the selected cell for the keyboard; -1 for none. `globalPos` is
+    // where the menu opens.
+    void contextMenuRequested(int index, const QPoint &globalPos);
 
 protected:
     bool event(QEvent *event) override;
@@ -121,6 +139,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -146,8 +165,9 @@ private:
 
     const Cell *cell(int index) const;
     Cell *cell(int index);
-    void paintLayers(QPainter &painter, const QRegion &area, Layers layers) const;
-    void paintCell(QPainter &painter, int index) const;
+    void paintLayers(QPainter &painter, const QRegion &area, const PictureOptions &options) const;
+    void paintCell(QPainter &painter, int index, const PictureOptions &options) const;
+    void requestMenuFromKeyboard();
     void paintSelectionMark(QPainter &painter) const;
     void paintFocusMark(QPainter &painter) const;
     void paintChildren(QPainter &painter) const;

@@ -67,4 +67,16 @@ constexpr ElementData::ColorValue kGasTextColor = 0x000080;
 constexpr ElementData::ColorValue kSolidTextColor = 0x000000;
 ElementData::ColorValue stateTextColor(int cellIndex);
 
+// The state legend, which says what those colours mean: its heading and lines, each in its colour.
+struct StateLegendLine {
+    std::string_view text; // UTF-8
+    ElementData::ColorValue color;
+};
+inline constexpr std::string_view kStateLegendHeading = "Estado às CNTP";
+inline constexpr std::array<StateLegendLine, 3> kStateLegendLines{{
+    {"Azul para líquidos", 0xFF0000},
+    {"Preto para sólidos", kSolidTextColor},
+    {"Vermelho para gasosos", kGasTextColor},
+}};
+
 } // namespace zelmora::grid

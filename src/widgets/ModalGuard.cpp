@@ -57,9 +57,11 @@ bool behindModalWindow(const QObject *object)
     const QWidget *modal = QApplication::activeModalWidget();
     if (!modal || !object || !object->isWidgetType())
         return false;
-    // The modal window's own controls and pop-ups (menus, drop-downs) descend from it.
+    // The modal window's own controls and pop-ups (menus, drop-downs) descend from it. A pop-up
+    // of no parent (a completer's list of names) is the modal window's too: none of the windows
+    // behind it can open one while it is open.
     for (auto *widget = static_cast<const QWidget *>(object); widget; widget = widget->parentWidget())
-        if (widget == modal)
+        if (widget == modal || (!widget->parentWidget() && widget->windowType() == Qt::Popup))
             return false;
     return true;
 }

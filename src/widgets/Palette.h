@@ -27,6 +27,13 @@ inline ColorValue toColorValue(const QColor &color)
     return ColorValue(color.red()) | (ColorValue(color.green()) << 8) | (ColorValue(color.blue()) << 16);
 }
 
+// The grey a colour prints as in black and white: of the same lightness.
+inline QColor greyOf(const QColor &color)
+{
+    const int grey = qGray(color.rgb());
+    return QColor(grey, grey, grey);
+}
+
 using ColorRoles = std::initializer_list<std::pair<QPalette::ColorRole, ColorValue>>;
 
 // Sets the given roles of the widget's palette in one change.

@@ -3,7 +3,9 @@
 #include "widgets/Palette.h"
 #include "widgets/ReadingKeys.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace zelmora {
 
@@ -60,6 +62,20 @@ void ReadOnlyTextBox::keyPressEvent(QKeyEvent *event)
     }
     if (isReadingKey(event) || (m_copy == Copy::WithCtrlC && event->matches(QKeySequence::Copy)))
         QPlainTextEdit::keyPressEvent(event);
+    event->accept();
+}
+
+void ReadOnlyTextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (actions().isEmpty()) {
+        QPlainTextEdit::contextMenuEvent(event);
+        return;
+    }
+    QMenu *menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addActions(actions());
+    menu->popup(event->globalPos());
     event->accept();
 }
 

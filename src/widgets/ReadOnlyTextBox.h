@@ -30,6 +30,8 @@ public:
     void setPlainText(const QString &text);
 
 protected:
+    // The box's own menu (copy, select all), then the actions added to the box.
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
 

@@ -84,8 +84,10 @@ void AboutWindow::buildLabels()
     lblName = build::label(this, QStringLiteral("lblName"), QStringLiteral("Nome do software"), 930, 90, 4395, 315);
     lblName->setFont(theme::arialFont(14.25, true));
     lblVersao = autoSizeLabel(this, "lblVersao", QStringLiteral("Versão:"), 930, 420, 705, 240);
-    autoSizeLabel(this, "lblLast", QStringLiteral("Interface Gráfica: 09 / 2009. Banco de Dados: 12 / 2026"), 930,
-                  630, 4815, 240);
+    autoSizeLabel(this, "lblLast",
+                  QStringLiteral("Interface Gráfica: 09 / 2009. Banco de Dados: ")
+                      + QString::fromUtf8(ElementData::kDataDate),
+                  930, 630, 4815, 240);
 
     // The separator: one line across the window, from (90, 960) to (7260, 960).
     QWidget *line = build::container(this, QStringLiteral("Line1"), 90, 960, 7260 - 90, 15);

@@ -2,15 +2,13 @@
 
 #include "widgets/PaintedPicture.h"
 #include "widgets/Palette.h"
+#include "widgets/PictureCopy.h"
 #include "widgets/Theme.h"
 #include "widgets/Twips.h"
 #include "widgets/WidgetBuild.h"
 #include "windows/NoxChart.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -79,17 +77,7 @@ NoxWindow::NoxWindow(QWidget *mainWindow)
     connect(button(this, "cmdFechar", "&Fechar", 3570), &QPushButton::clicked, this, &NoxWindow::cmdFechar_Click);
 }
 
-void NoxWindow::cmdCopiar_Click()
-{
-    // Without a clipboard the copy is skipped; the message still comes.
-    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
-        clipboard->clear();
-        clipboard->setImage(imgNOXClara->pixmap().toImage());
-    }
-    QMessageBox box(QMessageBox::Information, theme::kProductName,
-                    QStringLiteral(" Imagem copiada para a área de transferência."), QMessageBox::Ok, this);
-    box.exec();
-}
+void NoxWindow::cmdCopiar_Click() { copyPictureToClipboard(imgNOXClara->pixmap().toImage(), this); }
 
 void NoxWindow::cmdFechar_Click() { close(); }
 

@@ -352,6 +352,23 @@ const std::vector<Action> &actions()
              return d.clickNamed(QStringLiteral("optCol_%1").arg(d.below(2)));
          }},
         {"demo on or off", 1, false, [](RandomDriver &d) { return d.clickNamed(QStringLiteral("cmdAni")); }},
+        {"the table's menu", 2, false, [](RandomDriver &d) {
+             // Released on a cell: one of the menu's entries, which may print, save or copy.
+             zelmora::PeriodicTable *table = tableOf(d);
+             const int cell = d.below(kCells);
+             QTest::mouseClick(table, Qt::RightButton, Qt::NoModifier, table->cellRect(cell).center());
+             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+             if (!menu)
+                 return QStringLiteral("no menu on cell %1").arg(cell);
+             QList<QAction *> entries;
+             for (QAction *action : menu->actions())
+                 if (action->isEnabled() && !action->isSeparator())
+                     entries << action;
+             QAction *entry = entries[d.below(int(entries.size()))];
+             menu->close();
+             entry->trigger();
+             return QStringLiteral("menu of cell %1: %2").arg(cell).arg(entry->objectName());
+         }},
         {"window move", 3, true, [](RandomDriver &d) { return windowMove(d, *mainOf(d)); }},
     };
     return table;
@@ -455,7 +472,7 @@ QString RandomDriver::pressRandomKey(QWidget *target)
                                     Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Tab, Qt::Key_Backtab,
                                     Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Backspace,
                                     Qt::Key_Delete, Qt::Key_F1, Qt::Key_A, Qt::Key_C, Qt::Key_F, Qt::Key_V,
-                                    Qt::Key_X, Qt::Key_Z, Qt::Key_1, Qt::Key_2,
+                                    Qt::Key_X, Qt::Key_Z, Qt::Key_1, Qt::Key_2, Qt::Key_P, Qt::Key_Menu,
                                     // with Alt, the buttons' and options' mnemonics and the lists'
                                     // and search box's access keys (A and C above)
                                     Qt::Key_R, Qt::Key_E, Qt::Key_M, Qt::Key_N, Qt::Key_S, Qt::Key_G,
@@ -702,7 +719,11 @@ void RandomDriver::handleModal(QWidget *dialog)
     for (int attempt = below(4); attempt > 0 && !boxes.isEmpty(); --attempt) {
         if (chance(20))
             m_log.push_back(QStringLiteral("  clipboard: %1").arg(fillClipboard(*this)));
+        // A box's menu may open a window of its own (printing the report): handled the same way.
+        guitest::ModalWatch inner([this](QWidget *window) { handleModal(window); }, 10000);
         m_log.push_back(QStringLiteral("  %1").arg(typeInto(boxes[below(int(boxes.size()))])));
+        if (inner.timedOut())
+            fail(QStringLiteral("a modal window opened from %1 did not close").arg(dialog->objectName()));
         closePopups();
     }
     checkModalTexts(dialog);
@@ -749,6 +770,13 @@ void RandomDriver::checkModalTexts(QWidget *dialog)
     } else if (name == QLatin1String("frmNox")) {
         if (dialog->windowTitle() != QStringLiteral(" Cátions - Tabela dos Números de Oxidação"))
             fail(QStringLiteral("frmNox's caption is \"%1\"").arg(dialog->windowTitle()));
+    } else if (name == QLatin1String("frmImpressao") || name == QLatin1String("frmSalvar")) {
+        // Printing or saving the table or the report: named after what they print.
+        const QString title = dialog->windowTitle();
+        if (!title.startsWith(QStringLiteral(" Zelmora - Imprimir: ")) && title != QStringLiteral(" Zelmora - Salvar a tabela"))
+            fail(QStringLiteral("%1's caption is \"%2\"").arg(name, title));
+    } else if (name == QLatin1String("msgImagemCopiada")) {
+        expect("qt_msgbox_label", QStringLiteral(" Imagem copiada para a área de transferência."));
     } else if (name == QLatin1String("frmSobre")) {
         expect("txtNotas", zelmora::versionNotesText());
         expect("txtLicença", zelmora::termsOfUseText());

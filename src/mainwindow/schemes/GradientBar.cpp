@@ -168,8 +168,19 @@ std::vector<ScaleLabel> innerLabels(const GradientScale &scale, double length, d
     return labels;
 }
 
+QString scaleName(const GradientScale &scale)
+{
+    return scale.scale == Scale::Logarithmic ? QStringLiteral("Escala logarítmica") : QStringLiteral("Escala linear");
+}
+
+QString unitText(const GradientScale &scale)
+{
+    return scale.unit.empty() ? QString()
+                              : QStringLiteral("em ") + QString::fromUtf8(scale.unit.data(), qsizetype(scale.unit.size()));
+}
+
 void paintGradientBar(QPainter &painter, const QRectF &area, const GradientScale &scale,
-                      std::optional<double> marker, const QColor &textColor)
+                      std::optional<double> marker, const QColor &textColor, BarInk ink)
 {
     if (area.isEmpty() || !painter.isActive())
         return;
@@ -211,7 +222,8 @@ void paintGradientBar(QPainter &painter, const QRectF &area, const GradientScale
     QLinearGradient colours(lowEnd, highEnd);
     for (int k = 0; k <= kGradientStops; ++k) {
         const double f = double(k) / kGradientStops;
-        colours.setColorAt(f, toQColor(ElementData::GradientColor(f)));
+        const QColor colour = toQColor(ElementData::GradientColor(f));
+        colours.setColorAt(f, ink == BarInk::Grey ? greyOf(colour) : colour);
     }
     painter.fillRect(bar, colours);
     painter.setPen(QPen(Qt::black, 1));

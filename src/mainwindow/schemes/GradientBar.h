@@ -41,11 +41,20 @@ ScaleLabel endLabel(double value);
 // one, none closer than a label to another or to an end.
 std::vector<ScaleLabel> innerLabels(const ElementData::GradientScale &scale, double length, double labelSize);
 
+// How the scale reads in words: "Escala linear", "Escala logarítmica"; and its unit, "em g/cm³",
+// empty for a pure number (electronegativity).
+QString scaleName(const ElementData::GradientScale &scale);
+QString unitText(const ElementData::GradientScale &scale);
+
+// The colour map's own colours, or their greys for paper printed in black and white: the map
+// runs from dark to light, so the greys keep its order.
+enum class BarInk { Colour, Grey };
+
 // Draws the bar of `scale` into `area`, in the painter's current font: along the longer side
 // of `area`, the minimum at the bottom (or left), the maximum at the top (or right), labelled
 // with both and the inner numbers in `textColor`; `marker`, if given, points at that value.
 // The painter's state is left as it was.
 void paintGradientBar(QPainter &painter, const QRectF &area, const ElementData::GradientScale &scale,
-                      std::optional<double> marker, const QColor &textColor);
+                      std::optional<double> marker, const QColor &textColor, BarInk ink = BarInk::Colour);
 
 } // namespace zelmora

@@ -64,20 +64,12 @@ QString GradientLegend::selectedText() const
 
 QString GradientLegend::scaleText() const
 {
-    if (!m_property)
-        return {};
-    return ElementData::GradientOf(*m_property).scale == ElementData::Scale::Logarithmic
-               ? QStringLiteral("Escala logarítmica")
-               : QStringLiteral("Escala linear");
+    return m_property ? scaleName(ElementData::GradientOf(*m_property)) : QString();
 }
 
-// "em g/cm³"; empty for a pure number (electronegativity).
 QString GradientLegend::unitText() const
 {
-    if (!m_property)
-        return {};
-    const std::string_view unit = ElementData::GradientOf(*m_property).unit;
-    return unit.empty() ? QString() : QStringLiteral("em ") + QString::fromUtf8(unit.data(), qsizetype(unit.size()));
+    return m_property ? zelmora::unitText(ElementData::GradientOf(*m_property)) : QString();
 }
 
 // What a screen reader says of the legend: scheme, scale, ends and the selected value.

@@ -93,6 +93,11 @@ const SchemeRow &summaryScheme()
     return summary;
 }
 
+bool isFamilyScheme(const SchemeRow &scheme)
+{
+    return scheme.source == ColorSource::AtomicNumber && (!scheme.legend || *scheme.legend == Legend::Summary);
+}
+
 std::array<QString, kSchemeCount> schemeNamesInAddedOrder()
 {
     std::array<QString, kSchemeCount> names;

@@ -103,6 +103,10 @@ const SchemeRow *schemeForSwatch(int swatch);
 // The scheme painted from the start-up colours ("Propriedades (Resumo)").
 const SchemeRow &summaryScheme();
 
+// A scheme that paints the members of one family and leaves every other cell NotInClassColor:
+// its legend is the summary's, or none.
+bool isFamilyScheme(const SchemeRow &scheme);
+
 // The names in the order start-up adds them.
 std::array<QString, kSchemeCount> schemeNamesInAddedOrder();
 

@@ -53,11 +53,13 @@ QDialog *SecondaryWindows::load(Window window)
 
 void SecondaryWindows::open(Window window, Opening opening) { run(load(window), opening); }
 
-void SecondaryWindows::openReport(const QString &elementItem, const QString &report, Opening opening)
+void SecondaryWindows::openReport(const QString &elementItem, const QString &elementName, const QString &report,
+                                  Opening opening)
 {
     ReportWindow *window = load(frm3);
     window->setReport(report);
     window->setWindowTitle(theme::windowTitle() + QStringLiteral(" - Dados do elemento: ") + elementItem);
+    window->setPrintTitle(elementName);
     run(window, opening);
 }
 

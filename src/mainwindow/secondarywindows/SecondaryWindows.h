@@ -48,9 +48,10 @@ public:
     // Opens `window` modally and returns when it has closed.
     void open(Window window, Opening opening);
 
-    // The report of the selected element: its title names the element list's item; the text
-    // is what the window shows of it.
-    void openReport(const QString &elementItem, const QString &report, Opening opening);
+    // The report of the selected element: its title names the element list's item, its printed
+    // page the element; the text is what the window shows of it.
+    void openReport(const QString &elementItem, const QString &elementName, const QString &report,
+                    Opening opening);
 
     // "Visível": the report, chart and more-information windows, loaded for it, stay above every
     // other window or not. The About window always does while it is open.

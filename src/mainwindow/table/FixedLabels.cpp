@@ -32,40 +32,36 @@ constexpr Marker kMarkers[] = {
 
 } // namespace
 
-void buildMarkers(QWidget *table)
+Markers buildMarkers(QWidget *table)
 {
+    static_assert(std::size(kMarkers) == std::tuple_size_v<Markers>);
     const QFont markerFont = theme::sansFont(18);
-    for (const Marker &marker : kMarkers) {
+    Markers markers{};
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const Marker &marker = kMarkers[i];
         QLabel *label = build::label(table, QLatin1String(marker.name), QLatin1String(marker.caption),
                                      grid::columnLeft(marker.column), grid::rowTop(marker.row), grid::kCellWidth,
                                      grid::kCellHeight);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(markerFont);
         paint(label, marker.back, theme::kBlack);
+        markers[i] = label;
     }
+    return markers;
 }
 
 void buildStateLegend(QWidget *table)
 {
-    QLabel *heading = build::label(table, QStringLiteral("lblEstado"), QStringLiteral("Estado às CNTP"), 8580,
-                                   3615, 2325, 225);
+    QLabel *heading = build::label(table, QStringLiteral("lblEstado"), QString::fromUtf8(grid::kStateLegendHeading),
+                                   8580, 3615, 2325, 225);
     heading->setFont(theme::sansFont(8.25, true));
     const std::string_view cntp = ElementData::kCntpMeaning;
     heading->setToolTip(QString::fromUtf8(cntp.data(), qsizetype(cntp.size())));
 
     QWidget *box = build::container(table, QStringLiteral("pctLegendaEstado_10"), 8580, 3855, 2325, 600);
     paint(box, kStateLegendBack, theme::kBlack);
-    struct Line {
-        const char *text;
-        ColorValue color;
-    };
-    constexpr Line kLines[] = {
-        {"Azul para líquidos", 0xFF0000},
-        {"Preto para sólidos", grid::kSolidTextColor},
-        {"Vermelho para gasosos", grid::kGasTextColor},
-    };
     int top = 15;
-    for (const Line &line : kLines) {
+    for (const grid::StateLegendLine &line : grid::kStateLegendLines) {
         QLabel *label = build::label(box, QString(), QString::fromUtf8(line.text), 90, top, 2175, 195);
         paint(label, kStateLegendBack, line.color);
         top += 190;

@@ -98,4 +98,16 @@ void GroupLabels::showStyle(Style style)
         (families ? top(group) : near(group))->setText(QString::number(group));
 }
 
+std::vector<const QLabel *> GroupLabels::shownLabels() const
+{
+    std::vector<const QLabel *> shown;
+    for (const QLabel *label : lblPeriodo)
+        if (!label->isHidden())
+            shown.push_back(label);
+    for (const QLabel *label : lblfamilia)
+        if (!label->isHidden())
+            shown.push_back(label);
+    return shown;
+}
+
 } // namespace zelmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -25,6 +26,9 @@ public:
     // The style not in force: the captions move between the rows and the other row is
     // numbered. Showing the style in force again would lose the family names.
     void showStyle(Style style);
+
+    // The period and group labels shown in the style in force, for the printed page.
+    std::vector<const QLabel *> shownLabels() const;
 
 private:
     static constexpr int kGroupCount = 18;
