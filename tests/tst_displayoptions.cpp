@@ -98,7 +98,7 @@ void TestDisplayOptions::initTestCase()
 
 void TestDisplayOptions::cleanupTestCase() { window.reset(); }
 
-// Every test starts from the design state of the options.
+// Every test starts from the options as the window opens with them.
 void TestDisplayOptions::init()
 {
     window->setDemoDraw({});
