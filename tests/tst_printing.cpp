@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -178,7 +179,11 @@ void TestPrinting::saveThroughTheDialog()
         dialog->selectNameFilter(dialog->nameFilters().value(filter));
         Q_EMIT dialog->filterSelected(dialog->selectedNameFilter());
         dialog->setDirectory(folder.path());
-        dialog->selectFile(folder.filePath(typed));
+        // Typed into the name box, as a user does: a name chosen by selectFile() may yet give
+        // way to the dialog's own while it reads its first folder.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(typed);
         static_cast<QDialog *>(dialog)->accept(); // as the Save button does
     });
     QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
@@ -203,6 +208,9 @@ void TestPrinting::reportPrints()
     ModalWatch report([&](QWidget *window) {
         QWidget *text = control(window, QStringLiteral("txtRel"));
         QVERIFY(text);
+        // Its keys reach the box's actions once the window is active and the box has the focus.
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_VERIFY(text->hasFocus());
         ModalWatch preview([&](QWidget *dialog) { previewTitle = dialog->windowTitle(); });
         QTest::keyClick(text, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(preview.handled());
