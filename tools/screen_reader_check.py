@@ -136,7 +136,8 @@ def inside(program):
         ("arrow Right", lambda: xdotool("key", "Right"), True),
         ("arrow Down", lambda: xdotool("key", "Down"), True),
         ("next-element button", lambda: click(named("Próximo elemento")), True),
-        ("right click on gold", lambda: click(cells[78], 3), True),
+        # The release opens the table's menu; Escape closes it.
+        ("right click on gold", lambda: (click(cells[78], 3), xdotool("key", "Escape")), True),
         ("search box: 'ne' and Enter", lambda: (click(named("Localizar elemento")), xdotool("type", "ne"),
                                                  xdotool("key", "Return")), False),
     ]
