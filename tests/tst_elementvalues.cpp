@@ -28,6 +28,14 @@ QString recordText(std::int16_t z, Slot slot) { return QString::fromStdString((*
 
 bool near(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b)); }
 
+// The value at `fraction` of the scale, worked out here on its own: GradientFraction's inverse.
+double GradientValueAt(const GradientScale &scale, double fraction)
+{
+    if (scale.scale != Scale::Logarithmic)
+        return scale.minimum + fraction * (scale.maximum - scale.minimum);
+    return std::pow(10.0, std::log10(scale.minimum) + fraction * (std::log10(scale.maximum) - std::log10(scale.minimum)));
+}
+
 // WCAG's relative luminance and contrast ratio.
 double luminance(ColorValue bgr)
 {

@@ -102,15 +102,6 @@ double GradientFraction(const GradientScale &scale, double value)
     return std::isnan(fraction) ? 0 : std::clamp(fraction, 0.0, 1.0);
 }
 
-double GradientValueAt(const GradientScale &scale, double fraction)
-{
-    const double f = std::isnan(fraction) ? 0 : std::clamp(fraction, 0.0, 1.0);
-    const double low = position(scale.scale, scale.minimum);
-    const double high = position(scale.scale, scale.maximum);
-    const double at = low + f * (high - low);
-    return scale.scale == Scale::Logarithmic ? std::pow(10.0, at) : at;
-}
-
 ColorValue GradientColor(double fraction)
 {
     const double f = std::isnan(fraction) ? 0 : std::clamp(fraction, 0.0, 1.0);

@@ -30,9 +30,6 @@ const GradientScale &GradientOf(Property property);
 // at or below zero on a logarithmic scale reads as 0).
 double GradientFraction(const GradientScale &scale, double value);
 
-// The value at `fraction` (0..1) of the scale: the inverse of GradientFraction.
-double GradientValueAt(const GradientScale &scale, double fraction);
-
 // The colour map at `fraction`, clamped to 0..1: 0 is its darkest end, 1 its lightest.
 ColorValue GradientColor(double fraction);
 
